@@ -1,0 +1,5 @@
+#pragma once
+
+namespace zudav {
+int RunFromCommandLine(int argc, char** argv);
+}

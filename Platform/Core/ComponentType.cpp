@@ -1,0 +1,42 @@
+#include "Platform/Core/ComponentType.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <map>
+
+namespace zudav {
+namespace {
+std::map<std::string, const ComponentType*>& ByName() {
+  static std::map<std::string, const ComponentType*> index;
+  return index;
+}
+}  // namespace
+
+void ComponentType::Index(const ComponentType& type) { ByName()[type.name] = &type; }
+
+const ComponentType* ComponentType::Find(const std::string& name) {
+  auto it = ByName().find(name);
+  return it == ByName().end() ? nullptr : it->second;
+}
+
+void ComponentType::SetName(const ComponentType& type, const std::string& name) {
+  auto& index = ByName();
+  auto it = index.find(type.name);
+  if (it != index.end() && it->second == &type) index.erase(it);
+  const_cast<ComponentType&>(type).name = name;
+  index[name] = &type;
+}
+
+namespace detail {
+std::string ReadableTypeName(const std::type_info& info) {
+  int status = 0;
+  char* demangled = abi::__cxa_demangle(info.name(), nullptr, nullptr, &status);
+  std::string name = status == 0 && demangled ? demangled : info.name();
+  std::free(demangled);
+  const auto colon = name.rfind("::");
+  return colon == std::string::npos ? name : name.substr(colon + 2);
+}
+}  // namespace detail
+
+}  // namespace zudav

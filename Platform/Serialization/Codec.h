@@ -1,0 +1,193 @@
+#pragma once
+// How a field's value is read from and written to JSON, by the field's C++ type. A facility with
+// its own value types (curves, enums) adds a Codec specialisation next to the type.
+#include <array>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "Platform/Core/Assets.h"
+#include "Platform/Core/EventList.h"
+#include "Platform/Core/Math.h"
+#include "Platform/Core/SceneObject.h"
+#include "Platform/Serialization/Json.h"
+
+namespace zudav {
+
+struct FieldError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// What a value may refer to while it is read: objects by id (a scene file) or by name (the runner),
+// and templates by prefab path.
+class ReadContext {
+ public:
+  virtual ~ReadContext() = default;
+  virtual SceneObject* ResolveObject(const std::string& key) = 0;
+};
+
+template <class T, class Enable = void>
+struct Codec;
+
+template <>
+struct Codec<bool> {
+  static void Read(bool& out, const Json& j, ReadContext&) {
+    if (!j.is_boolean()) throw FieldError("expected true or false");
+    out = j.get<bool>();
+  }
+  static Json Write(const bool& v) { return v; }
+};
+
+template <class T>
+struct Codec<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v<T, bool>>> {
+  static void Read(T& out, const Json& j, ReadContext&) {
+    if (!j.is_number()) throw FieldError("expected a number");
+    if constexpr (std::is_integral_v<T>) {
+      if (!j.is_number_integer()) throw FieldError("expected a whole number");
+    }
+    out = j.get<T>();
+  }
+  static Json Write(const T& v) { return v; }
+};
+
+template <class T>
+struct Codec<T, std::enable_if_t<std::is_enum_v<T>>> {
+  static void Read(T& out, const Json& j, ReadContext&) {
+    if (!j.is_number_integer()) throw FieldError("expected a whole number");
+    out = static_cast<T>(j.get<int>());
+  }
+  static Json Write(const T& v) { return static_cast<int>(v); }
+};
+
+template <>
+struct Codec<std::string> {
+  static void Read(std::string& out, const Json& j, ReadContext&) {
+    if (!j.is_string()) throw FieldError("expected a text");
+    out = j.get<std::string>();
+  }
+  static Json Write(const std::string& v) { return v; }
+};
+
+template <int N>
+struct Codec<glm::vec<N, float, glm::defaultp>> {
+  using V = glm::vec<N, float, glm::defaultp>;
+  static void Read(V& out, const Json& j, ReadContext&) {
+    if (!j.is_array() || j.size() != N) throw FieldError("expected an array of " + std::to_string(N) + " numbers");
+    for (int i = 0; i < N; ++i) {
+      if (!j[i].is_number()) throw FieldError("expected an array of " + std::to_string(N) + " numbers");
+      out[i] = j[i].get<float>();
+    }
+  }
+  static Json Write(const V& v) {
+    Json a = Json::array();
+    for (int i = 0; i < N; ++i) a.push_back(v[i]);
+    return a;
+  }
+};
+
+// Rotations are written as Euler degrees [x, y, z].
+template <>
+struct Codec<Quaternion> {
+  static void Read(Quaternion& out, const Json& j, ReadContext& ctx) {
+    Vector3 e;
+    Codec<Vector3>::Read(e, j, ctx);
+    out = math::Euler(e);
+  }
+  static Json Write(const Quaternion& q) { return Codec<Vector3>::Write(math::EulerAngles(q)); }
+};
+
+template <class T>
+struct Codec<std::vector<T>> {
+  static void Read(std::vector<T>& out, const Json& j, ReadContext& ctx) {
+    if (!j.is_array()) throw FieldError("expected an array");
+    std::vector<T> values(j.size());
+    for (size_t i = 0; i < j.size(); ++i) {
+      try {
+        Codec<T>::Read(values[i], j[i], ctx);
+      } catch (const FieldError& e) {
+        throw FieldError("element " + std::to_string(i) + ": " + e.what());
+      }
+    }
+    out = std::move(values);
+  }
+  static Json Write(const std::vector<T>& v) {
+    Json a = Json::array();
+    for (const T& x : v) a.push_back(Codec<T>::Write(x));
+    return a;
+  }
+};
+
+template <class T, size_t N>
+struct Codec<std::array<T, N>> {
+  static void Read(std::array<T, N>& out, const Json& j, ReadContext& ctx) {
+    if (!j.is_array() || j.size() != N) throw FieldError("expected an array of " + std::to_string(N));
+    for (size_t i = 0; i < N; ++i) Codec<T>::Read(out[i], j[i], ctx);
+  }
+  static Json Write(const std::array<T, N>& v) {
+    Json a = Json::array();
+    for (const T& x : v) a.push_back(Codec<T>::Write(x));
+    return a;
+  }
+};
+
+// An object reference is the referenced object's id (or a prefab path, for a template).
+template <>
+struct Codec<Ref<SceneObject>> {
+  static void Read(Ref<SceneObject>& out, const Json& j, ReadContext& ctx) {
+    if (j.is_null()) {
+      out = nullptr;
+      return;
+    }
+    if (!j.is_string()) throw FieldError("expected an object id");
+    SceneObject* o = ctx.ResolveObject(j.get<std::string>());
+    if (!o) throw FieldError("no object with id \"" + j.get<std::string>() + "\"");
+    out = o;
+  }
+  static Json Write(const Ref<SceneObject>& r) { return r ? Json(r->name) : Json(nullptr); }
+};
+
+// A component reference names the object; the reference is that object's component of the type.
+template <class T>
+struct Codec<Ref<T>, std::enable_if_t<std::is_base_of_v<Component, T>>> {
+  static void Read(Ref<T>& out, const Json& j, ReadContext& ctx) {
+    Ref<SceneObject> o;
+    Codec<Ref<SceneObject>>::Read(o, j, ctx);
+    if (!o) {
+      out = nullptr;
+      return;
+    }
+    T* c = o->GetComponent<T>();
+    if (!c)
+      throw FieldError("object \"" + j.get<std::string>() + "\" has no " + ComponentType::Of<T>().name);
+    out = c;
+  }
+  static Json Write(const Ref<T>& r) { return r ? Json(r->name()) : Json(nullptr); }
+};
+
+// An asset is its path under the assets folder.
+template <class T>
+struct Codec<std::shared_ptr<T>, std::enable_if_t<std::is_base_of_v<Asset, T>>> {
+  static void Read(std::shared_ptr<T>& out, const Json& j, ReadContext&) {
+    if (j.is_null()) {
+      out = nullptr;
+      return;
+    }
+    if (!j.is_string()) throw FieldError("expected an asset path");
+    try {
+      out = Assets::Load<T>(j.get<std::string>());
+    } catch (const std::exception& e) {
+      throw FieldError(e.what());
+    }
+  }
+  static Json Write(const std::shared_ptr<T>& a) { return a ? Json(a->path) : Json(nullptr); }
+};
+
+template <>
+struct Codec<EventList> {
+  static void Read(EventList& out, const Json& j, ReadContext& ctx);
+  static Json Write(const EventList& v);
+};
+
+}  // namespace zudav

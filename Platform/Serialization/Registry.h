@@ -1,0 +1,146 @@
+#pragma once
+// The field and operation registry: one description per component type that serves scene files,
+// template copies, the runner's watch/set/call and the calls bound to UI events.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Platform/Core/ComponentType.h"
+#include "Platform/Serialization/Codec.h"
+
+namespace zudav {
+
+struct FieldInfo {
+  std::string name;
+  std::function<void(Component&, const Json&, ReadContext&)> read;
+  std::function<Json(const Component&)> write;
+  // For reference fields: the component referred to, so that a path can follow it.
+  std::function<Component*(const Component&)> follow;
+};
+
+struct OperationInfo {
+  std::string name;
+  bool takesArgument = false;
+  std::function<void(Component&, const Json& arg, ReadContext& ctx)> invoke;
+};
+
+struct TypeInfo {
+  const ComponentType* type = nullptr;
+  std::vector<FieldInfo> fields;
+  std::vector<OperationInfo> operations;
+  // Fields and operations of the base type apply too; every type ends at Component's.
+  const ComponentType* baseType = nullptr;
+  const TypeInfo* base() const;
+
+  const std::string& name() const { return type->name; }
+  const FieldInfo* FindField(const std::string& name) const;
+  const OperationInfo* FindOperation(const std::string& name) const;
+};
+
+class Registry {
+ public:
+  static const TypeInfo* Find(const std::string& typeName);
+  static const TypeInfo* Of(const ComponentType& type);
+  static TypeInfo& Add(const ComponentType& type, const std::string& name);
+};
+
+namespace detail {
+template <class M>
+Component* FollowReference(const M&) {
+  return nullptr;
+}
+template <class T>
+Component* FollowReference(const Ref<T>& r) {
+  if constexpr (std::is_base_of_v<Component, T>) return r.get();
+  else return nullptr;
+}
+
+template <class A>
+using ArgType = std::remove_cv_t<std::remove_reference_t<A>>;
+
+template <class A>
+ArgType<A> ReadArgument(const Json& j, ReadContext& ctx) {
+  using V = ArgType<A>;
+  if constexpr (std::is_pointer_v<V>) {  // an object or component argument, by id or name
+    using P = std::remove_pointer_t<V>;
+    Ref<P> r;
+    Codec<Ref<P>>::Read(r, j, ctx);
+    return r.get();
+  } else {
+    V v{};
+    Codec<V>::Read(v, j, ctx);
+    return v;
+  }
+}
+}  // namespace detail
+
+// Fluent registration of one component type:
+//   Register<DoorScript>("DoorScript").Field("openTime", &DoorScript::openTime).Operation("OpenDoor", &DoorScript::OpenDoor);
+template <class T>
+class TypeRegistration {
+ public:
+  explicit TypeRegistration(const std::string& name) : info_(Registry::Add(ComponentType::Of<T>(), name)) {}
+
+  template <class Base>
+  TypeRegistration& Inherits() {
+    info_.baseType = &ComponentType::Of<Base>();
+    return *this;
+  }
+
+  template <class M>
+  TypeRegistration& Field(const std::string& name, M T::*member) {
+    info_.fields.push_back(FieldInfo{
+        name, [member](Component& c, const Json& j, ReadContext& ctx) { Codec<M>::Read(static_cast<T&>(c).*member, j, ctx); },
+        [member](const Component& c) { return Codec<M>::Write(static_cast<const T&>(c).*member); },
+        [member](const Component& c) { return detail::FollowReference(static_cast<const T&>(c).*member); }});
+    return *this;
+  }
+
+  // A value read and written through the component's own functions (when setting it must act).
+  template <class V>
+  TypeRegistration& Property(const std::string& name, V (T::*getter)() const, void (T::*setter)(V)) {
+    using Plain = detail::ArgType<V>;
+    info_.fields.push_back(FieldInfo{name,
+                                     [setter](Component& c, const Json& j, ReadContext& ctx) {
+                                       Plain v{};
+                                       Codec<Plain>::Read(v, j, ctx);
+                                       (static_cast<T&>(c).*setter)(v);
+                                     },
+                                     [getter](const Component& c) { return Codec<Plain>::Write((static_cast<const T&>(c).*getter)()); },
+                                     nullptr});
+    return *this;
+  }
+
+  template <class R>
+  TypeRegistration& Operation(const std::string& name, R (T::*fn)()) {
+    info_.operations.push_back(
+        OperationInfo{name, false, [fn](Component& c, const Json&, ReadContext&) { (static_cast<T&>(c).*fn)(); }});
+    return *this;
+  }
+  template <class R, class A>
+  TypeRegistration& Operation(const std::string& name, R (T::*fn)(A)) {
+    info_.operations.push_back(OperationInfo{name, true, [fn](Component& c, const Json& j, ReadContext& ctx) {
+                                               (static_cast<T&>(c).*fn)(detail::ReadArgument<A>(j, ctx));
+                                             }});
+    return *this;
+  }
+
+ private:
+  TypeInfo& info_;
+};
+
+template <class T>
+TypeRegistration<T> Register(const std::string& name) {
+  return TypeRegistration<T>(name);
+}
+
+}  // namespace zudav
+
+// Runs a registration once at start-up: ZUDAV_REGISTER(DoorScript) { Register<DoorScript>("DoorScript")...; }
+#define ZUDAV_REGISTER_CONCAT2(a, b) a##b
+#define ZUDAV_REGISTER_CONCAT(a, b) ZUDAV_REGISTER_CONCAT2(a, b)
+#define ZUDAV_REGISTER(Tag)                                                                  \
+  static void ZUDAV_REGISTER_CONCAT(ZudavRegister_, Tag)();                                  \
+  [[maybe_unused]] static const bool ZUDAV_REGISTER_CONCAT(zudavRegistered_, Tag) =          \
+      (ZUDAV_REGISTER_CONCAT(ZudavRegister_, Tag)(), true);                                  \
+  static void ZUDAV_REGISTER_CONCAT(ZudavRegister_, Tag)()

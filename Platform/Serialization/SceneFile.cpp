@@ -1,0 +1,297 @@
+#include "Platform/Serialization/SceneFile.h"
+
+#include <map>
+#include <regex>
+#include <set>
+
+#include "Platform/Core/Assets.h"
+#include "Platform/Serialization/Registry.h"
+
+namespace zudav {
+namespace {
+
+const std::set<std::string> kObjectKeys = {"id",       "name",     "tag",   "layer",      "active",  "static",
+                                           "position", "rotation", "scale", "components", "children", "prefab"};
+
+struct Source {
+  std::string label;  // the file as the message names it
+  std::string text;
+};
+
+// The line of `field` inside the entry of object `id`, found in the file's text.
+int LineOf(const Source& source, const std::string& id, const std::string& field) {
+  size_t from = 0;
+  if (!id.empty()) {
+    std::smatch m;
+    std::regex idPattern("\"id\"\\s*:\\s*\"" + std::regex_replace(id, std::regex(R"([.^$|()\[\]{}*+?\\])"), R"(\$&)") + "\"");
+    if (std::regex_search(source.text, m, idPattern)) from = static_cast<size_t>(m.position(0));
+  }
+  if (!field.empty()) {
+    const size_t at = source.text.find("\"" + field + "\"", from);
+    if (at != std::string::npos) return LineOfOffset(source.text, at);
+  }
+  return LineOfOffset(source.text, from);
+}
+
+struct Located {
+  const Source* source;
+  std::string localId;  // the id as written in that file
+  std::string label;    // the object as the message names it
+};
+
+[[noreturn]] void Fail(const Located& where, const std::string& field, const std::string& message) {
+  std::string text = where.source->label + ":" + std::to_string(LineOf(*where.source, where.localId, field)) +
+                     ": object \"" + where.label + "\"";
+  if (!field.empty()) text += ", field \"" + field + "\"";
+  throw SceneLoadError(text + ": " + message);
+}
+
+class SceneReader : public ReadContext {
+ public:
+  explicit SceneReader(Scene& scene) : scene_(scene) {}
+
+  void ReadObjects(const Json& list, const Source& source) {
+    if (!list.is_array()) throw SceneLoadError(source.label + ":1: \"objects\" must be an array");
+    for (auto& entry : list) ReadObject(entry, nullptr, source, "");
+  }
+
+  void ReadFields() {
+    for (auto& p : pending_) {
+      scope_ = p.scope;
+      for (auto& [key, value] : p.entry->items()) {
+        if (key == "type") continue;
+        const FieldInfo* field = p.info->FindField(key);
+        if (!field) Fail(p.where, key, "unknown field of " + p.info->name());
+        try {
+          field->read(*p.component, value, *this);
+        } catch (const SceneLoadError&) {
+          throw;
+        } catch (const std::exception& e) {
+          Fail(p.where, key, e.what());
+        }
+      }
+    }
+    scope_.clear();
+  }
+
+  SceneObject* ResolveObject(const std::string& key) override {
+    if (key.size() > 5 && key.ends_with(".json")) return &LoadTemplate(key);
+    for (std::string scope = scope_;; ) {
+      auto it = ids_.find(scope + key);
+      if (it != ids_.end()) return it->second;
+      if (scope.empty()) return nullptr;
+      const size_t cut = scope.rfind('/', scope.size() - 2);
+      scope = cut == std::string::npos ? "" : scope.substr(0, cut + 1);
+    }
+  }
+
+ private:
+  struct Pending {
+    Component* component;
+    const TypeInfo* info;
+    const Json* entry;
+    std::string scope;
+    Located where;
+  };
+
+  // A prefab instance: the prefab's root entry with the instance's values laid over it.
+  Json ExpandPrefab(const Json& entry, const Located& where, const Source*& source) {
+    const Json& pathValue = entry["prefab"];
+    if (!pathValue.is_string()) Fail(where, "prefab", "expected a prefab path");
+    const std::string path = pathValue.get<std::string>();
+    auto& cached = prefabSources_[path];
+    if (!cached) {
+      cached = std::make_unique<Source>();
+      cached->label = "Assets/" + path;
+      try {
+        cached->text = Assets::ReadText(path);
+      } catch (const std::exception& e) {
+        Fail(where, "prefab", e.what());
+      }
+    }
+    source = cached.get();
+    Json root;
+    try {
+      root = ParseJsonWithComments(source->text);
+    } catch (const JsonError& e) {
+      throw SceneLoadError(source->label + ":" + std::to_string(e.line) + ": " + e.what());
+    }
+    if (!root.is_object()) throw SceneLoadError(source->label + ":1: a prefab is one object entry");
+    for (auto& [key, value] : entry.items()) {
+      if (key == "prefab" || key == "id") continue;
+      if (key == "children") {
+        for (auto& child : value) root["children"].push_back(child);
+      } else if (key == "components") {
+        for (auto& comp : value) {
+          bool merged = false;
+          for (auto& own : root["components"]) {
+            if (own.value("type", "") != comp.value("type", "")) continue;
+            for (auto& [f, v] : comp.items()) own[f] = v;
+            merged = true;
+            break;
+          }
+          if (!merged) root["components"].push_back(comp);
+        }
+      } else {
+        root[key] = value;
+      }
+    }
+    return root;
+  }
+
+  void ReadObject(const Json& rawEntry, Transform* parent, const Source& rawSource, const std::string& scope) {
+    const std::string localId = rawEntry.is_object() ? rawEntry.value("id", "") : "";
+    Located where{&rawSource, localId, localId.empty() ? rawEntry.value("name", "(unnamed)") : localId};
+    if (!rawEntry.is_object()) Fail(where, "", "an object entry must be a JSON object");
+
+    const Source* source = &rawSource;
+    Json expanded;
+    std::string innerScope = scope;
+    const Json* entry = &rawEntry;
+    if (rawEntry.contains("prefab")) {
+      expanded = ExpandPrefab(rawEntry, where, source);
+      entry = &expanded;
+      // Ids inside the prefab are scoped by the instance; its root answers to the instance's id.
+      innerScope = scope + (localId.empty() ? "#" + std::to_string(anonymous_++) : localId) + "/";
+      if (expanded.contains("id")) aliases_.push_back({innerScope + expanded["id"].get<std::string>(), scope + localId});
+      where.source = source;
+      where.localId = expanded.value("id", "");
+    }
+    for (auto& [key, value] : entry->items())
+      if (!kObjectKeys.count(key)) Fail(where, key, "unknown object property");
+
+    const std::string fullId = scope + localId;
+    if (!localId.empty() && ids_.count(fullId)) Fail(where, "id", "the id \"" + localId + "\" is used twice");
+
+    SceneObject& object = scene_.CreateObject(entry->value("name", localId.empty() ? std::string("GameObject") : localId));
+    if (!localId.empty()) ids_[fullId] = &object;
+    for (auto& [alias, target] : aliases_)
+      if (ids_.count(target)) ids_[alias] = ids_[target];
+
+    try {
+      NoContext none;
+      if (entry->contains("tag")) Codec<std::string>::Read(object.tag, (*entry)["tag"], none);
+      if (entry->contains("layer")) Codec<int>::Read(object.layer, (*entry)["layer"], none);
+      if (entry->contains("static")) Codec<bool>::Read(object.isStatic, (*entry)["static"], none);
+      bool active = true;
+      if (entry->contains("active")) Codec<bool>::Read(active, (*entry)["active"], none);
+      object.SetActive(active);
+      if (parent) object.transform().SetParent(parent, false);
+      Vector3 v;
+      Quaternion q;
+      if (entry->contains("position")) Codec<Vector3>::Read(v, (*entry)["position"], none), object.transform().SetLocalPosition(v);
+      if (entry->contains("rotation")) Codec<Quaternion>::Read(q, (*entry)["rotation"], none), object.transform().SetLocalRotation(q);
+      if (entry->contains("scale")) Codec<Vector3>::Read(v, (*entry)["scale"], none), object.transform().SetLocalScale(v);
+    } catch (const FieldError& e) {
+      Fail(where, "", e.what());
+    }
+    if (object.layer < 0 || object.layer > 31) Fail(where, "layer", "a layer is 0 to 31");
+
+    if (entry->contains("components")) {
+      const Json& list = (*entry)["components"];
+      if (!list.is_array()) Fail(where, "components", "expected an array");
+      for (auto& comp : list) {
+        const std::string typeName = comp.is_object() ? comp.value("type", "") : "";
+        const TypeInfo* info = Registry::Find(typeName);
+        if (!info || !info->type->create) Fail(where, "type", "unknown component type \"" + typeName + "\"");
+        Component* c = info->type == &ComponentType::Of<Transform>() ? &object.transform() : &object.AddComponent(*info->type);
+        // Keep the entry alive: expanded prefab entries are local to this call.
+        entries_.push_back(std::make_unique<Json>(comp));
+        pending_.push_back(Pending{c, info, entries_.back().get(), innerScope, where});
+      }
+    }
+    if (entry->contains("children")) {
+      const Json& children = (*entry)["children"];
+      if (!children.is_array()) Fail(where, "children", "expected an array");
+      for (auto& child : children) ReadObject(child, &object.transform(), *source, innerScope);
+    }
+  }
+
+  struct NoContext : ReadContext {
+    SceneObject* ResolveObject(const std::string&) override { return nullptr; }
+  };
+
+  Scene& scene_;
+  std::map<std::string, SceneObject*> ids_;
+  std::vector<std::pair<std::string, std::string>> aliases_;
+  std::vector<Pending> pending_;
+  std::vector<std::unique_ptr<Json>> entries_;
+  std::map<std::string, std::unique_ptr<Source>> prefabSources_;
+  std::string scope_;
+  int anonymous_ = 0;
+};
+
+std::unique_ptr<Scene> Read(const std::string& sceneName, const Source& source, bool isPrefab) {
+  Json doc;
+  try {
+    doc = ParseJsonWithComments(source.text);
+  } catch (const JsonError& e) {
+    throw SceneLoadError(source.label + ":" + std::to_string(e.line) + ": " + e.what());
+  }
+  auto scene = std::make_unique<Scene>(sceneName);
+  SceneReader reader(*scene);
+  if (isPrefab) {
+    reader.ReadObjects(Json::array({doc}), source);
+  } else {
+    if (!doc.is_object()) throw SceneLoadError(source.label + ":1: a scene file is a JSON object");
+    for (auto& [key, value] : doc.items()) {
+      if (key == "objects") continue;
+      if (key != "settings" && key != "navigation")
+        throw SceneLoadError(source.label + ":" + std::to_string(LineOf(source, "", key)) + ": unknown scene property \"" + key + "\"");
+      if (key == "navigation") scene->settings.push_back({key, value.dump()});
+      else
+        for (auto& [name, setting] : value.items()) scene->settings.push_back({name, setting.dump()});
+    }
+    reader.ReadObjects(doc.value("objects", Json::array()), source);
+  }
+  reader.ReadFields();
+  return scene;
+}
+
+std::map<std::string, std::unique_ptr<Scene>>& Templates() {
+  static std::map<std::string, std::unique_ptr<Scene>> templates;
+  return templates;
+}
+
+}  // namespace
+
+std::unique_ptr<Scene> ReadScene(const std::string& sceneName, const std::string& text, const std::string& fileLabel) {
+  return Read(sceneName, Source{fileLabel, text}, false);
+}
+
+std::unique_ptr<Scene> LoadSceneFile(const std::string& sceneName) {
+  const std::string path = "Scenes/" + sceneName + ".json";
+  if (!Assets::Exists(path)) throw SceneLoadError("no scene named \"" + sceneName + "\" (" + Assets::FullPath(path) + ")");
+  return Read(sceneName, Source{"Assets/" + path, Assets::ReadText(path)}, false);
+}
+
+SceneObject& LoadTemplate(const std::string& prefabPath) {
+  static std::set<std::string> loading;
+  auto& slot = Templates()[prefabPath];
+  if (!slot) {
+    if (loading.count(prefabPath)) throw FieldError("prefab \"" + prefabPath + "\" contains itself");
+    loading.insert(prefabPath);
+    struct Done {
+      const std::string& path;
+      ~Done() { loading.erase(path); }
+    } done{prefabPath};
+    std::string text;
+    try {
+      text = Assets::ReadText(prefabPath);
+    } catch (const std::exception& e) {
+      Templates().erase(prefabPath);
+      throw FieldError(e.what());
+    }
+    auto scene = Read(prefabPath, Source{"Assets/" + prefabPath, text}, true);
+    Templates()[prefabPath] = std::move(scene);
+  }
+  for (auto& o : Templates()[prefabPath]->objects())
+    if (!o->transform().parent()) return *o;
+  throw FieldError("prefab \"" + prefabPath + "\" is empty");
+}
+
+void ClearTemplates() { Templates().clear(); }
+
+void UseSceneFiles(Engine& engine) { engine.SetSceneLoader(LoadSceneFile); }
+
+}  // namespace zudav
