@@ -1,0 +1,59 @@
+#pragma once
+// The teacher: after its waiting time it hunts the player in short move pulses, heading for the
+// loudest noise it last heard, for the player whenever it sees them, or for a wander target.
+#include <memory>
+
+#include "Platform/Core/Component.h"
+#include "Platform/Core/Math.h"
+#include "Platform/Core/Object.h"
+#include "Platform/Core/Routine.h"
+
+namespace zudav {
+
+class AILocationSelectorScript;
+class AudioClip;
+class AudioSource;
+class NavAgent;
+class SceneObject;
+
+class VelkoScript : public Component {
+ public:
+  float speed = 0;       // navigation speed during a move pulse
+  float timeToMove = 0;  // until the next move pulse
+  float velkoWait = 0;   // interval between move pulses
+  bool antiHearing = false;
+  float antiHearingTime = 0;
+  Ref<SceneObject> player;
+  Ref<SceneObject> wanderTarget;
+  Ref<AILocationSelectorScript> wanderer;
+  std::shared_ptr<AudioClip> slap;
+  float coolDown = 0;  // a stopped teacher picks a new wander target only once this is below 0
+  bool canChase = false;
+  Ref<AudioSource> music;
+  float waitTime = 0;
+  bool endless = false;
+
+  void Start() override;
+  void Update() override;
+  void FixedUpdate() override;
+
+  // A noise at `soundLocation`; followed unless deafened or a louder one is being followed.
+  void Hear(Vector3 soundLocation, float priority);
+  void ActivateAntiHearing(float t);
+  void GetAngry(float value);
+  void GetTempAngry(float value);
+  void Wander();
+  void TargetPlayer();
+
+ private:
+  Routine WaitToChase();
+  void MovePulse();
+
+  float moveFrames = 0;
+  float currentPriority = 0;
+  Ref<AudioSource> velkoAudio;
+  Vector3 previous{0};
+  Ref<NavAgent> agent;
+};
+
+}  // namespace zudav
