@@ -1,0 +1,157 @@
+#pragma once
+// The hub of a school scene: mode, notebook count, chase phase, finale, pause, game over, and the
+// five-slot inventory.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Platform/Core/Component.h"
+#include "Platform/Core/SceneObject.h"
+
+namespace zudav {
+
+class AudioClip;
+class AudioSource;
+class Camera;
+class CharacterController;
+class Collider;
+class PostProcessLayer;
+class RawImage;
+class RectTransform;
+class Text;
+class Texture;
+
+class AILocationSelectorScript;
+class CursorControllerScript;
+class DefterHizArttirici;
+class EntranceScript;
+class FirstPrizeScript;
+class PlayerScript;
+class PlaytimeScript;
+class TextFadeOut;
+class VelkoScript;
+
+class GameControllerScript : public Component {
+ public:
+  Ref<CursorControllerScript> cursorController;
+  Ref<PlayerScript> player;
+  Ref<SceneObject> playerTransform;
+  Ref<CharacterController> playerCharacter;
+  Ref<Collider> playerCollider;
+  Ref<AILocationSelectorScript> AILocationSelector;
+  Ref<SceneObject> cameraTransform;
+  Ref<Camera> playerCamera;
+  Ref<EntranceScript> entrance_0;
+  Ref<EntranceScript> entrance_1;
+  Ref<EntranceScript> entrance_2;
+  Ref<EntranceScript> entrance_3;
+  std::vector<Ref<SceneObject>> velkoTutor;
+  std::vector<Ref<SceneObject>> velko;
+  Ref<VelkoScript> velkoScrpt;
+  std::shared_ptr<AudioClip> aud_Prize;
+  std::shared_ptr<AudioClip> aud_AllNotebooks;
+  std::shared_ptr<AudioClip> aud_Teleport;
+  Ref<SceneObject> principal;
+  Ref<SceneObject> crafters;
+  Ref<SceneObject> playtime;
+  Ref<PlaytimeScript> playtimeScript;
+  Ref<SceneObject> gottaSweep;
+  Ref<SceneObject> bully;
+  Ref<SceneObject> firstPrize;
+  Ref<FirstPrizeScript> firstPrizeScript;
+  Ref<SceneObject> quarter;
+  Ref<AudioSource> tutorVelko;
+  Ref<RectTransform> boots;
+  std::string mode;
+  int notebooks = 0;
+  int failedNotebooks = 0;
+  bool spoopMode = false;
+  bool finaleMode = false;
+  bool debugMode = false;
+  bool mouseLocked = false;
+  int exitsReached = 0;
+  int itemSelected = 0;
+  std::vector<int> item = std::vector<int>(5, 0);
+  std::vector<Ref<RawImage>> itemSlot = std::vector<Ref<RawImage>>(5);
+  std::vector<std::string> itemNames = {"Nothing",
+                                        "Energy flavored Zesty Bar",
+                                        "Yellow Door Lock",
+                                        "Principal's Keys",
+                                        "BSODA",
+                                        "Quarter",
+                                        "Velko Anti Hearing and Disorienting Tape",
+                                        "Alarm Clock",
+                                        "WD-NoSquee (Door Type)",
+                                        "Safety Scissors",
+                                        "Big Ol' Boots",
+                                        "Teleportation Teleporter"};
+  Ref<Text> itemText;
+  std::vector<std::shared_ptr<Texture>> itemTextures = std::vector<std::shared_ptr<Texture>>(10);
+  Ref<SceneObject> bsodaSpray;
+  Ref<SceneObject> alarmClock;
+  Ref<Text> notebookCount;
+  Ref<SceneObject> pauseMenu;
+  Ref<SceneObject> highScoreText;
+  Ref<SceneObject> warning;
+  Ref<SceneObject> reticle;
+  Ref<RectTransform> itemSelect;
+  std::vector<int> itemSelectOffset;
+  std::string GameOverScene;
+  std::shared_ptr<AudioClip> aud_Soda;
+  std::shared_ptr<AudioClip> aud_Spray;
+  std::shared_ptr<AudioClip> aud_buzz;
+  std::shared_ptr<AudioClip> aud_Hang;
+  std::shared_ptr<AudioClip> aud_MachineLoop;
+  std::shared_ptr<AudioClip> aud_Switch;
+  Ref<AudioSource> schoolMusic;
+  Ref<AudioSource> learnMusic;
+  Ref<AudioSource> soundSource;
+  Ref<TextFadeOut> fade;
+  Ref<PostProcessLayer> PostEfectLayer;  // may be absent
+  std::string sceneName;
+  Ref<DefterHizArttirici> hizArttirici;
+  bool karakterGelsinmi = true;
+
+  void Start() override;
+  void Update() override;
+
+  void UpdateNotebookCount();
+  void CollectNotebook();
+  void LockMouse();
+  void UnlockMouse();
+  void PauseGame();
+  void UnpauseGame();
+  void ExitGame();
+  void DelZimrotan();
+  void ActivateSpoopMode();
+  void ActivateFinaleMode();
+  void GetAngry(float value);
+  void ActivateLearningGame();
+  void DeactivateLearningGame(SceneObject* subject);
+  void ExitReached();
+  void Fliparoo();
+
+  // Inventory
+  void CollectItem(int item_ID);
+  void UseItem();
+  void ResetItem();
+  void LoseItem(int id);
+  void UpdateItemName();
+  void IncreaseItemSelection();
+  void DecreaseItemSelection();
+  void UpdateItemSelection();
+
+ private:
+  void SetSlot(int slot, int itemId);
+  void MoveSelectionFrame();
+  void GameOverCountdownStep();
+
+  int cullingMask = 0;
+  bool flipped = false;
+  bool gamePaused = false;
+  bool learningActive = false;
+  float gameOverDelay = 0;
+  Ref<AudioSource> audioDevice;
+};
+
+}  // namespace zudav

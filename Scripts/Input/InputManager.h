@@ -1,0 +1,60 @@
+#pragma once
+// Turns keys, mouse buttons and gamepad buttons into the game's actions, each bound to a primary
+// and a secondary key. The single instance survives scene loads.
+#include <array>
+#include <map>
+#include <string>
+
+#include "Scripts/Input/InputAction.h"
+#include "Scripts/Input/InputBinding.h"
+#include "Scripts/Input/Singleton.h"
+
+namespace zudav {
+
+class InputManager : public Singleton<InputManager> {
+ public:
+  static inline const std::string SavePrefix = "InputBinding_";
+
+  std::map<InputAction, InputBinding> KeyboardMapping;
+
+  void Awake() override;
+  void Update() override;
+
+  bool GetActionKey(InputAction action) const;
+  bool GetActionKeyDown(InputAction action) const;
+  bool GetActionKeyUp(InputAction action) const;
+  // Counts the key as held in the next per-frame update only.
+  void SimulateKey(KeyCode key);
+
+  // A None key leaves its slot unchanged.
+  void Modify(InputAction action, KeyCode newKey, KeyCode secondaryKey);
+  void ClearPrimaryKey(InputAction action);
+  void ClearSecondaryKey(InputAction action);
+  void SetDefaults();
+  void Save();
+  void Load();
+  const std::map<InputAction, InputBinding>& Mappings();
+
+  static std::string KeyCodeToDisplayString(KeyCode key);
+  std::string ConvertInputActionToString(InputAction action) const;
+
+ private:
+  struct SimulatedKeyState {
+    bool currentFrame = false;
+    bool previousFrame = false;
+  };
+  using KeyStates = std::array<bool, kInputActionCount>;
+
+  bool GetKeyState(KeyCode key) const;
+  void UpdateSimulatedKeys();
+  static InputBinding GetDefaultBinding(InputAction action);
+  const KeyStates& currentKeyStates() const { return keyStates_[latest_]; }
+  const KeyStates& previousKeyStates() const { return keyStates_[1 - latest_]; }
+
+  std::map<KeyCode, SimulatedKeyState> simulatedKeys;
+  // The latest and the previous update's states; swapped each update by flipping `latest_`.
+  std::array<KeyStates, 2> keyStates_{};
+  int latest_ = 0;
+};
+
+}  // namespace zudav
