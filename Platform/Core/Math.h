@@ -13,6 +13,12 @@ using Quaternion = glm::quat;
 using Matrix4 = glm::mat4;
 using Color = glm::vec4;
 
+struct Ray {
+  Vector3 origin{0};
+  Vector3 direction{0, 0, 1};  // unit length
+  Vector3 GetPoint(float distance) const { return origin + direction * distance; }
+};
+
 namespace math {
 
 inline constexpr Vector3 kForward{0, 0, 1};

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace zudav {
+
+// The size of what is drawn, in pixels: the window's, or --size headless (1280x720 by default).
+struct Screen {
+  static inline int width = 1280;
+  static inline int height = 720;
+};
+
+}  // namespace zudav
