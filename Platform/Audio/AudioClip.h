@@ -1,0 +1,23 @@
+#pragma once
+// A sound asset: WAV (any format SDL reads) or OGG Vorbis, decoded once to float samples.
+#include <memory>
+#include <vector>
+
+#include "Platform/Core/Assets.h"
+
+namespace zudav {
+
+class AudioClip : public Asset {
+ public:
+  int frequency = 0;        // sample frames per second
+  int channels = 0;
+  int samples = 0;          // sample frames (one value per channel each)
+  std::vector<float> data;  // interleaved, samples * channels values in [-1, 1]
+
+  float length() const { return frequency > 0 ? static_cast<float>(samples) / frequency : 0.0f; }
+
+  // A clip made in code (generated sound, tests); `interleaved` holds whole frames.
+  static std::shared_ptr<AudioClip> FromSamples(std::vector<float> interleaved, int channels, int frequency);
+};
+
+}  // namespace zudav

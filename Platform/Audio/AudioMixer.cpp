@@ -1,0 +1,231 @@
+#include "Platform/Audio/AudioMixer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "Platform/Audio/AudioListener.h"
+#include "Platform/Audio/AudioSource.h"
+#include "Platform/Audio/SdlAudioDevice.h"
+#include "Platform/Core/SceneObject.h"
+#include "Platform/Core/Transform.h"
+
+namespace zudav {
+
+AudioMixer::AudioMixer() : device_(std::make_unique<NullAudioDevice>()) {}
+
+AudioMixer::~AudioMixer() { device_.reset(); }
+
+void AudioMixer::UseDevice(std::unique_ptr<AudioDevice> device) {
+  device_.reset();  // a pulling device stops before the next one starts
+  device_ = std::move(device);
+}
+
+bool AudioMixer::UseSoundCard() {
+  auto card = SdlAudioDevice::Open(*this);
+  if (!card) return false;
+  UseDevice(std::move(card));
+  return true;
+}
+
+void AudioMixer::EndFrame(float realDt) {
+  {
+    std::lock_guard lock(mutex_);
+    for (auto& [source, channel] : channels_) Sync(*source, *channel);
+  }
+  device_->FrameEnded(*this, realDt);
+}
+
+void NullAudioDevice::FrameEnded(AudioMixer& mixer, float realDt) {
+  owed_ += static_cast<double>(realDt) * AudioMixer::kSampleRate;
+  const int frames = static_cast<int>(std::floor(owed_ + 1e-6));
+  owed_ -= frames;
+  constexpr int kChunk = 4096;
+  float buffer[kChunk * AudioMixer::kChannels];
+  for (int done = 0; done < frames; done += kChunk) mixer.Render(buffer, std::min(kChunk, frames - done));
+}
+
+// ---- mixing (any thread, under the lock) ------------------------------------------------------
+
+namespace {
+
+// The clip's value on `channel` between two frames; a looping voice reads on across its end.
+float SampleAt(const AudioClip& clip, double position, int channel, bool loop) {
+  const int c = std::min(channel, clip.channels - 1);
+  const int i0 = static_cast<int>(position);
+  int i1 = i0 + 1;
+  if (i1 >= clip.samples) i1 = loop ? 0 : clip.samples - 1;
+  const float t = static_cast<float>(position - i0);
+  const float a = clip.data[static_cast<size_t>(i0) * clip.channels + c];
+  const float b = clip.data[static_cast<size_t>(i1) * clip.channels + c];
+  return a + (b - a) * t;
+}
+
+}  // namespace
+
+bool AudioMixer::MixVoice(Voice& voice, float* out, int frames, float pitch, bool loop) {
+  const AudioClip& clip = *voice.clip;
+  if (clip.samples == 0) return false;
+  const double step = static_cast<double>(pitch) * clip.frequency / AudioMixer::kSampleRate;
+  for (int f = 0; f < frames; ++f) {
+    if (voice.position >= clip.samples) {
+      if (!loop) return false;
+      voice.position = std::fmod(voice.position, clip.samples);
+    }
+    for (int c = 0; c < AudioMixer::kChannels; ++c)
+      out[f * AudioMixer::kChannels + c] += voice.volumeScale * SampleAt(clip, voice.position, c, loop);
+    voice.position += step;
+  }
+  return loop || voice.position < clip.samples;
+}
+
+void AudioMixer::MixChannel(Channel& channel, float* out, int frames, std::vector<float>& scratch) {
+  scratch.assign(static_cast<size_t>(frames) * kChannels, 0.0f);
+  if (!channel.paused) {
+    if (channel.main && !MixVoice(*channel.main, scratch.data(), frames, channel.pitch, channel.loop))
+      channel.main.reset();
+    auto& shots = channel.oneShots;
+    shots.erase(std::remove_if(shots.begin(), shots.end(),
+                               [&](Voice& v) { return !MixVoice(v, scratch.data(), frames, channel.pitch, false); }),
+                shots.end());
+  }
+  const float level = channel.mute ? 0.0f : channel.volume * channel.gain;
+  for (int f = 0; f < frames; ++f) {
+    for (int c = 0; c < kChannels; ++c) {
+      const float v = scratch[f * kChannels + c] * level;
+      out[f * kChannels + c] += v;
+      channel.latest[channel.latestNext * kChannels + c] = v;
+    }
+    channel.latestNext = (channel.latestNext + 1) % kOutputDataLength;
+  }
+}
+
+void AudioMixer::Render(float* out, int frames) {
+  std::fill(out, out + static_cast<size_t>(frames) * kChannels, 0.0f);
+  std::lock_guard lock(mutex_);
+  for (auto& [source, channel] : channels_) MixChannel(*channel, out, frames, scratch_);
+}
+
+// ---- the sources' side (main thread) ------------------------------------------------------------
+
+AudioMixer::Channel* AudioMixer::Find(const AudioSource& source) const {
+  auto it = channels_.find(&source);
+  return it == channels_.end() ? nullptr : it->second.get();
+}
+
+void AudioMixer::Sync(const AudioSource& source, Channel& channel) const {
+  channel.volume = std::clamp(source.volume, 0.0f, 1.0f);
+  channel.pitch = std::max(source.pitch, 0.0f);
+  channel.loop = source.loop;
+  channel.mute = source.mute;
+  channel.gain = 1;
+  if (source.spatialBlend > 0 && !listeners_.empty()) {
+    const float distance = math::Distance(source.transform().position(), listeners_.front()->transform().position());
+    const float minDistance = std::max(source.minDistance, 1e-3f);
+    const float heard = std::min(std::max(distance, minDistance), std::max(source.maxDistance, minDistance));
+    channel.gain = math::Lerp(1.0f, minDistance / heard, source.spatialBlend);
+  }
+}
+
+void AudioMixer::Report(const AudioSource& source, const AudioClip& clip, bool oneShot, float volume) const {
+  if (soundListener_) soundListener_(SoundEvent{source.name(), clip.path, oneShot, volume});
+}
+
+void AudioMixer::Add(const AudioSource& source) {
+  std::lock_guard lock(mutex_);
+  auto& channel = channels_[&source];
+  if (!channel) channel = std::make_unique<Channel>();
+  Sync(source, *channel);
+}
+
+void AudioMixer::Remove(const AudioSource& source) {
+  std::lock_guard lock(mutex_);
+  channels_.erase(&source);
+}
+
+void AudioMixer::Play(const AudioSource& source) {
+  if (!source.clip) return;
+  {
+    std::lock_guard lock(mutex_);
+    Channel* channel = Find(source);
+    if (!channel) return;
+    Sync(source, *channel);
+    const double start = std::clamp(channel->seek * source.clip->frequency, 0.0, static_cast<double>(source.clip->samples));
+    channel->main = Voice{source.clip, start, 1};
+    channel->seek = 0;
+    channel->paused = false;
+  }
+  Report(source, *source.clip, false, source.volume);
+}
+
+void AudioMixer::PlayOneShot(const AudioSource& source, std::shared_ptr<const AudioClip> clip, float volumeScale) {
+  {
+    std::lock_guard lock(mutex_);
+    Channel* channel = Find(source);
+    if (!channel) return;
+    Sync(source, *channel);
+    channel->oneShots.push_back(Voice{clip, 0, std::max(volumeScale, 0.0f)});
+  }
+  Report(source, *clip, true, volumeScale);
+}
+
+void AudioMixer::Pause(const AudioSource& source, bool paused) {
+  std::lock_guard lock(mutex_);
+  if (Channel* channel = Find(source)) channel->paused = paused;
+}
+
+void AudioMixer::Stop(const AudioSource& source) {
+  std::lock_guard lock(mutex_);
+  if (Channel* channel = Find(source)) {
+    channel->main.reset();
+    channel->oneShots.clear();
+    channel->paused = false;
+    channel->seek = 0;
+  }
+}
+
+bool AudioMixer::IsPlaying(const AudioSource& source) const {
+  std::lock_guard lock(mutex_);
+  const Channel* channel = Find(source);
+  return channel && !channel->paused && (channel->main || !channel->oneShots.empty());
+}
+
+float AudioMixer::Time(const AudioSource& source) const {
+  std::lock_guard lock(mutex_);
+  const Channel* channel = Find(source);
+  if (!channel) return 0;
+  if (!channel->main) return static_cast<float>(channel->seek);
+  return static_cast<float>(channel->main->position / channel->main->clip->frequency);
+}
+
+void AudioMixer::SetTime(const AudioSource& source, float seconds) {
+  std::lock_guard lock(mutex_);
+  Channel* channel = Find(source);
+  if (!channel) return;
+  const double t = std::max(0.0, static_cast<double>(seconds));
+  if (!channel->main) {
+    channel->seek = t;
+    return;
+  }
+  const AudioClip& clip = *channel->main->clip;
+  channel->main->position = std::min(t * clip.frequency, static_cast<double>(clip.samples));
+}
+
+void AudioMixer::OutputData(const AudioSource& source, float* samples, int channelIndex) const {
+  std::lock_guard lock(mutex_);
+  const Channel* channel = Find(source);
+  const int c = std::clamp(channelIndex, 0, kChannels - 1);
+  for (int i = 0; i < kOutputDataLength; ++i)
+    samples[i] = channel ? channel->latest[((channel->latestNext + i) % kOutputDataLength) * kChannels + c] : 0.0f;
+}
+
+void AudioMixer::AddListener(const AudioListener& listener) {
+  std::lock_guard lock(mutex_);
+  listeners_.push_back(&listener);
+}
+
+void AudioMixer::RemoveListener(const AudioListener& listener) {
+  std::lock_guard lock(mutex_);
+  listeners_.erase(std::remove(listeners_.begin(), listeners_.end(), &listener), listeners_.end());
+}
+
+}  // namespace zudav

@@ -1,0 +1,103 @@
+#pragma once
+// The one mixer of the game. It owns every playing voice and mixes them into 48 kHz stereo for its
+// device: the sound card pulls from it on SDL's audio thread, and headless the frame clock advances
+// it by each frame's real time (EndFrame), so playback ends, `isPlaying` and the latest output
+// samples behave alike in both modes. Sound runs in real time, untouched by the time scale.
+#include <array>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "Platform/Audio/AudioClip.h"
+#include "Platform/Audio/AudioDevice.h"
+#include "Platform/Core/Subsystem.h"
+
+namespace zudav {
+
+class AudioSource;
+class AudioListener;
+
+// Reported on each Play and PlayOneShot (the runner prints them with --events).
+struct SoundEvent {
+  std::string object;  // the source's object name
+  std::string clip;    // the clip's asset path; empty for a clip made in code
+  bool oneShot = false;
+  float volume = 1;    // Play: the source's volume; PlayOneShot: the volume scale it was given
+};
+
+class AudioMixer : public Subsystem {
+ public:
+  static constexpr int kSampleRate = 48000;
+  static constexpr int kChannels = 2;
+  static constexpr int kOutputDataLength = 256;  // sample frames kept per source for GetOutputData
+
+  AudioMixer();
+  ~AudioMixer() override;
+
+  void UseDevice(std::unique_ptr<AudioDevice> device);
+  // Switches to the sound card; keeps the current device (and returns false) when none opens.
+  bool UseSoundCard();
+
+  // Mixes the next `frames` sample frames into `out` (interleaved stereo). Safe from any thread.
+  void Render(float* out, int frames);
+
+  void SetSoundListener(std::function<void(const SoundEvent&)> listener) { soundListener_ = std::move(listener); }
+
+  void EndFrame(float realDt) override;
+
+ private:
+  friend class AudioSource;
+  friend class AudioListener;
+
+  struct Voice {
+    std::shared_ptr<const AudioClip> clip;
+    double position = 0;  // in sample frames of the clip
+    float volumeScale = 1;
+  };
+  // One source's sounds, and its settings as of the last sync with the component.
+  struct Channel {
+    std::optional<Voice> main;
+    std::vector<Voice> oneShots;
+    bool paused = false;
+    double seek = 0;  // where the next Play starts, in seconds
+    float volume = 1, pitch = 1, gain = 1;
+    bool loop = false, mute = false;
+    std::array<float, kOutputDataLength * kChannels> latest{};
+    int latestNext = 0;  // the oldest frame of `latest`, overwritten next
+  };
+
+  // The source's side; each call takes the lock and first copies the component's fields.
+  void Add(const AudioSource& source);
+  void Remove(const AudioSource& source);
+  void Play(const AudioSource& source);
+  void PlayOneShot(const AudioSource& source, std::shared_ptr<const AudioClip> clip, float volumeScale);
+  void Pause(const AudioSource& source, bool paused);
+  void Stop(const AudioSource& source);
+  bool IsPlaying(const AudioSource& source) const;
+  float Time(const AudioSource& source) const;
+  void SetTime(const AudioSource& source, float seconds);
+  void OutputData(const AudioSource& source, float* samples, int channel) const;
+  void AddListener(const AudioListener& listener);
+  void RemoveListener(const AudioListener& listener);
+
+  Channel* Find(const AudioSource& source) const;
+  void Sync(const AudioSource& source, Channel& channel) const;
+  void Report(const AudioSource& source, const AudioClip& clip, bool oneShot, float volume) const;
+  // Adds the voice into `out`; false once it has played to its end.
+  static bool MixVoice(Voice& voice, float* out, int frames, float pitch, bool loop);
+  static void MixChannel(Channel& channel, float* out, int frames, std::vector<float>& scratch);
+
+  mutable std::mutex mutex_;  // the device's thread reads what the main thread changes
+  std::unordered_map<const AudioSource*, std::unique_ptr<Channel>> channels_;
+  std::vector<const AudioListener*> listeners_;
+  std::function<void(const SoundEvent&)> soundListener_;
+  std::vector<float> scratch_;
+  // Last: a device that pulls on its own thread stops before the state it reads goes.
+  std::unique_ptr<AudioDevice> device_;
+};
+
+}  // namespace zudav
