@@ -259,11 +259,13 @@ void Engine::ActivateScene(std::unique_ptr<Scene> scene) {
   Unload(*active_);
   active_ = std::move(scene);
   active_->live_ = true;
-  const size_t count = active_->objects_.size();
-  for (size_t i = 0; i < count; ++i) {
-    SceneObject& o = *active_->objects_[i];
-    if (!o.activeInHierarchy()) continue;
-    for (size_t j = 0; j < o.components_.size(); ++j) Refresh(*o.components_[j]);
+  // A snapshot: an Awake may move its object out of the scene (DontDestroyOnLoad), and objects
+  // created meanwhile are woken when they are created.
+  std::vector<SceneObject*> loaded;
+  for (auto& o : active_->objects_) loaded.push_back(o.get());
+  for (SceneObject* o : loaded) {
+    if (!o->activeInHierarchy()) continue;
+    for (size_t j = 0; j < o->components_.size(); ++j) Refresh(*o->components_[j]);
   }
   for (size_t i = 0; i < order_.size(); ++i) order_[i]->SceneActivated(*active_);
   auto handlers = sceneHandlers_;
