@@ -1,6 +1,7 @@
 #pragma once
 // The hub of a school scene: mode, notebook count, chase phase, finale, pause, game over, and the
 // five-slot inventory.
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -71,8 +72,9 @@ class GameControllerScript : public Component {
   bool mouseLocked = false;
   int exitsReached = 0;
   int itemSelected = 0;
-  std::vector<int> item = std::vector<int>(5, 0);
-  std::vector<Ref<RawImage>> itemSlot = std::vector<Ref<RawImage>>(5);
+  // Fixed at five, so that a scene cannot author an inventory of another size.
+  std::array<int, 5> item{};
+  std::array<Ref<RawImage>, 5> itemSlot{};
   std::vector<std::string> itemNames = {"Nothing",
                                         "Energy flavored Zesty Bar",
                                         "Yellow Door Lock",
@@ -95,7 +97,7 @@ class GameControllerScript : public Component {
   Ref<SceneObject> warning;
   Ref<SceneObject> reticle;
   Ref<RectTransform> itemSelect;
-  std::vector<int> itemSelectOffset;
+  std::array<int, 5> itemSelectOffset{};
   std::string GameOverScene;
   std::shared_ptr<AudioClip> aud_Soda;
   std::shared_ptr<AudioClip> aud_Spray;
