@@ -30,12 +30,19 @@ def add(path, purpose, wiring, build):
     ENTRIES.append(Entry(path, purpose, wiring, build))
 
 
-def asset(path, purpose, wiring=""):
-    """Decorator form of `add` for a builder that makes exactly one file."""
-    def register(build):
-        add(path, purpose, wiring, build)
-        return build
-    return register
+def add_rows(folder, rows):
+    """Registers (file, make, purpose, wiring) rows; `make(file)` builds the file."""
+    for file, make, purpose, wiring in rows:
+        add(folder + file, purpose, wiring, lambda m=make, f=file: m(f))
+
+
+def wrap_each(chosen, wrapper_path, purpose, build):
+    """Registers a file that wraps each chosen picture (a material, a sprite). The wrapper is what a
+    scene names, so it takes over the picture's wiring, and the picture points at its wrapper."""
+    for e in [e for e in ENTRIES if chosen(e.path)]:
+        target = wrapper_path(e.path)
+        add(target, purpose(e), e.wiring, lambda p=e.path: build(p))
+        e.wiring = f"texture of `{target}`"
 
 
 def seed_of(name):
