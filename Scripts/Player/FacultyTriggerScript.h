@@ -5,18 +5,13 @@
 
 namespace zudav {
 
-class BoxCollider;
 class PlayerScript;
 
 class FacultyTriggerScript : public Component {
  public:
   Ref<PlayerScript> ps;
 
-  void Start() override;
   void OnTriggerStay(Collider& other) override;
-
- private:
-  Ref<BoxCollider> hitBox;
 };
 
 }  // namespace zudav

@@ -72,6 +72,7 @@ class PlayerScript : public Component {
   Routine BootTimer();
   Routine KeepTheHudOff();
   Routine SahneBekleme();
+  bool PlaytimeMayPlay() const;
 
   Quaternion playerRotation{1, 0, 0, 0};
   bool sensitivityActive = false;
