@@ -270,6 +270,22 @@ def bully(name, level=0):
 
 # ---------------------------------------------------------------- Crafters, the cut-out figure
 
+def saw_teeth(outline, centre, teeth, depth):
+    """Cuts every edge of a closed outline into teeth that point away from `centre`."""
+    out = []
+    for (x0, y0), (x1, y1) in zip(outline, outline[1:] + outline[:1]):
+        nx, ny = y1 - y0, -(x1 - x0)
+        n = math.hypot(nx, ny) or 1
+        mx, my = (x0 + x1) / 2, (y0 + y1) / 2
+        if nx * (mx - centre[0]) + ny * (my - centre[1]) < 0:
+            nx, ny = -nx, -ny
+        for k in range(teeth):
+            a, b = k / teeth, (k + 0.5) / teeth
+            out.append((x0 + (x1 - x0) * a, y0 + (y1 - y0) * a))
+            out.append((x0 + (x1 - x0) * b + nx / n * depth, y0 + (y1 - y0) * b + ny / n * depth))
+    return out
+
+
 CRAFT_BLUE = (96, 140, 196)
 CRAFT_ANGRY = (170, 40, 44)
 
@@ -286,15 +302,7 @@ def crafters(name, angry=False):
     # kite body, jagged when angry
     kite = [(128, 70), (196, 128), (128, 196), (60, 128)]
     if angry:
-        jag = []
-        for (x0, y0), (x1, y1) in zip(kite, kite[1:] + kite[:1]):
-            for k in range(6):
-                t = k / 6
-                x, y = x0 + (x1 - x0) * t, y0 + (y1 - y0) * t
-                nx, ny = (y1 - y0), -(x1 - x0)
-                n = math.hypot(nx, ny)
-                jag.append((x + nx / n * edge * (k % 2), y + ny / n * edge * (k % 2)))
-        kite = jag
+        kite = saw_teeth(kite, (128, 133), teeth=7, depth=edge)
     s.shape(kite, body, shade=0.45, width=2.0)
     s.shape([(128, 96), (170, 128), (128, 170), (86, 128)], mix(body, (255, 255, 255), 0.35), width=1.2)
     # tape strips
@@ -360,8 +368,10 @@ def sweeper(name, level=0):
         s.stroke([(106, 106), (128, 110), (150, 104)], INK, width=2.0)
     else:
         mouth(s, 128, 102, 30, level, teeth="flat")
-    # the broom: handle across the body, a bristle block at the front bottom
-    s.stroke([(30, 150), (226, 214)], (150, 104, 60), width=4.0)
+    # the broom: a bristle block at the front, held by two stick arms in yellow rubber gloves
+    for sx in (-1, 1):
+        s.stroke([(128 + sx * 72, 140), (128 + sx * 104, 170), (128 + sx * 96, 204)], (150, 104, 60), width=4.0)
+        s.ellipse(128 + sx * 96, 204, 9, 8, (240, 200, 40), width=1.2)
     s.rect(10, 206, 246, 222, (120, 80, 50), shade=0.3, width=1.6)
     for i in range(40):
         x = 14 + i * 5.9

@@ -80,6 +80,45 @@ def button(s, hover):
         s.scribble(10, 10, 246, 54, (240, 160, 60), spacing=6, opacity=0.3)
 
 
+def panel(s):
+    s.rrect(4, 4, 252, 252, 18, (232, 222, 196, 235), shade=0.15, width=2.6)
+    s.scribble(14, 14, 242, 242, (210, 196, 160), spacing=8, opacity=0.25)
+
+
+def toggle(s, on):
+    s.rrect(6, 6, 58, 58, 10, (246, 240, 224), width=2.2)
+    if on:
+        s.stroke([(16, 32), (28, 46), (50, 14)], (200, 40, 40), width=5.0)
+
+
+def slider_handle(s):
+    s.ellipse(16, 16, 12, 12, (250, 220, 90), shade=0.3, width=2.0)
+
+
+def touch_stick(s, knob):
+    if knob:
+        s.ellipse(64, 64, 36, 36, (236, 230, 214, 200), shade=0.3, width=2.4)
+    else:
+        s.ellipse(64, 64, 60, 60, (30, 30, 36, 90), outline=(236, 230, 214), width=2.4)
+        for a in range(4):
+            x, y = 64 + 46 * math.cos(a * math.pi / 2), 64 + 46 * math.sin(a * math.pi / 2)
+            s.dot(x, y, 3, (236, 230, 214))
+
+
+def touch_button(s):
+    s.ellipse(64, 64, 56, 56, (30, 30, 36, 110), outline=(236, 230, 214), width=3.0)
+
+
+def shield(s, on):
+    """The invisible shield's status icon, shown beside its Turkish status text."""
+    fill = (90, 180, 230) if on else (120, 120, 128)
+    s.shape([(32, 6), (58, 14), (54, 40), (32, 60), (10, 40), (6, 14)], fill, shade=0.4, width=2.2)
+    if on:
+        s.shape([(32, 16), (46, 20), (44, 36), (32, 48)], lighter(fill, 0.5), outline=None)
+    else:
+        s.stroke([(12, 12), (52, 52)], (200, 40, 40), width=4.0)
+
+
 def jump_rope(s, phase):
     """The rope seen from the skipper's eyes: an arc sweeping from overhead down to the floor."""
     t = phase / 3
@@ -234,6 +273,23 @@ def register():
         add(f"{ui}JumpRope_{phase}.png", f"Jump-rope overlay, rope position {phase} of 4 (0 overhead, 3 on the floor)",
             "the player's `jumpRopeScreen`, animator state \"ActivateJumpRope\"",
             lambda p=phase: picture(256, 256, f"jumprope{p}", lambda s: jump_rope(s, p)))
+    add(f"{ui}Panel.png", "Paper panel behind menus and the pause menu", "`Image` under the pause menu, options and controls screens",
+        lambda: picture(256, 256, "panel", panel))
+    for on in (False, True):
+        state = "On" if on else "Off"
+        add(f"{ui}Toggle_{state}.png", f"Check box, {'ticked' if on else 'empty'}", "`Toggle` graphics of the options menu",
+            lambda o=on: picture(64, 64, f"toggle{o}", lambda s: toggle(s, o)))
+        add(f"{ui}Shield_{state}.png", f"Shield icon, {'raised' if on else 'down'}",
+            f"beside `TehlikeKoruyucu.dedektor` while it reads \"Kalkan: {'Açık' if on else 'Kapalı'}\"",
+            lambda o=on: picture(64, 64, f"shield{o}", lambda s: shield(s, o)))
+    add(f"{ui}SliderHandle.png", "Slider knob", "`Slider` handle of the options menu (track: `StaminaFrame.png`)",
+        lambda: picture(32, 32, "sliderhandle", slider_handle))
+    add(f"{ui}TouchStick_Base.png", "Touch joystick ring", "on-screen movement stick, base",
+        lambda: picture(128, 128, "stickbase", lambda s: touch_stick(s, False)))
+    add(f"{ui}TouchStick_Knob.png", "Touch joystick knob", "on-screen movement stick, knob",
+        lambda: picture(128, 128, "stickknob", lambda s: touch_stick(s, True)))
+    add(f"{ui}TouchButton.png", "Round touch button", "on-screen buttons (run, use item, pause)",
+        lambda: picture(128, 128, "touchbutton", touch_button))
     add(f"{ui}Button.png", "Menu button", "`Image` of menu `Button`s", lambda: picture(256, 64, "button", lambda s: button(s, False)))
     add(f"{ui}Button_Hover.png", "Menu button under the pointer", "hover picture of menu buttons",
         lambda: picture(256, 64, "buttonhover", lambda s: button(s, True)))

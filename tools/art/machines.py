@@ -137,6 +137,26 @@ def soda_spray(s):
         s.dot(s.rng.uniform(20, 108), s.rng.uniform(20, 108), s.rng.uniform(1, 3), (255, 255, 255))
 
 
+def hospital_bed(s):
+    s.rect(20, 120, 236, 150, (240, 240, 236), shade=0.25, width=1.8)
+    s.ellipse(54, 116, 30, 12, (250, 250, 250), width=1.4)
+    s.shape([(90, 104), (236, 108), (236, 132), (90, 130)], (150, 190, 210), shade=0.3, width=1.6)
+    for x in (24, 232):
+        s.stroke([(x, 80 if x < 128 else 110), (x, 236)], METAL, width=5)
+    s.stroke([(24, 84), (24, 120)], METAL, width=5)
+    s.rect(20, 150, 236, 160, METAL, width=1.2)
+    for x in (36, 220):
+        s.ellipse(x, 240, 10, 10, (50, 50, 56), width=1.2)
+
+
+def heart_monitor(s):
+    s.stroke([(64, 140), (64, 250)], METAL, width=6)
+    s.rrect(14, 40, 114, 140, 8, (70, 76, 86), shade=0.35, width=2.0)
+    s.rect(24, 52, 104, 112, (20, 34, 28), width=1.2)
+    s.stroke([(26, 84), (46, 84), (52, 66), (58, 100), (64, 78), (70, 84), (102, 84)], (110, 250, 140), width=1.6)
+    s.text("72", 90, 124, 11, (110, 250, 140), font="mono")
+
+
 def drawn(w, h, name, draw, background=None):
     s = Sheet(w, h, name, background=background)
     draw(s)
@@ -169,6 +189,10 @@ def register():
         add(f"Sprites/Props/Notebook_{name}.png", f"A ZudavBook notebook, {name.lower()} cover",
             "SpriteRenderer of each notebook (tag \"Notebook\"); mix the three colours",
             lambda n=name, c=color: drawn(128, 128, f"notebook{n}", lambda s: notebook(s, c)))
+    add("Sprites/Props/HospitalBed.png", "Hospital bed", "set dressing of the hospital scenes",
+        lambda: drawn(256, 256, "hospitalbed", hospital_bed))
+    add("Sprites/Props/HeartMonitor.png", "Heart monitor on a stand", "set dressing of the hospital scenes",
+        lambda: drawn(128, 256, "heartmonitor", heart_monitor))
     add("Sprites/Props/BsodaSpray.png", "A cloud of soda foam", "SpriteRenderer of the `bsodaSpray` template",
         lambda: drawn(128, 128, "bsodaspray", soda_spray))
 

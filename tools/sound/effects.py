@@ -198,7 +198,7 @@ def alarm_tick(name):
     rng = rng_for(name)
     tick = layer(click(rng, 0.02, 2000, 8000), metal(3200, 0.04, fall=0.02) * 0.3)
     tock = layer(click(rng, 0.02, 1200, 6000), metal(2400, 0.04, fall=0.02) * 0.3)
-    return Clip(pad_to(mix((0, tick), (0.5, tock)), RATE), peak=0.5, loop=True)
+    return Clip(pad_to(mix((0.05, tick), (0.55, tock)), RATE), peak=0.5, loop=True)
 
 
 def coin(name):
@@ -271,7 +271,7 @@ def crafters_loop(name):
     n = int(d * RATE)
     out = np.zeros(n)
     for k in range(16):
-        p = int(k * d / 16 * RATE)
+        p = int((k * d / 16 + 0.02) * RATE)
         flap = burst(rng, 0.09, 600, 6000, 0.04) * (1.0 if k % 2 else 0.6)
         out[p : p + len(flap)] += flap[: n - p]
     for k in range(4):
