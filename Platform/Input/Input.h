@@ -4,11 +4,10 @@
 #include <string>
 
 #include "Platform/Core/Math.h"
+#include "Platform/Input/InputDevice.h"
 #include "Platform/Input/KeyCode.h"
 
 namespace zudav {
-
-enum class CursorLockMode { None, Locked, Confined };
 
 struct Input {
   static bool GetKey(KeyCode key);

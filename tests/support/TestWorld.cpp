@@ -4,6 +4,8 @@
 
 #include "Platform/Core/Application.h"
 #include "Platform/Core/Random.h"
+#include "Platform/Core/Time.h"
+#include "Platform/Input/InputSystem.h"
 #include "Platform/Serialization/SceneFile.h"
 
 namespace zudav::test {
@@ -13,6 +15,7 @@ TestWorld::TestWorld(uint64_t seed) {
   Random::Seed(seed);
   engine_ = std::make_unique<Engine>();
   UseSceneFiles(*engine_);
+  input_ = &engine_->Get<InputSystem>().AddDevice<ScriptedInputDevice>();
   Log::SetEchoToStderr(false);
   hook_ = Log::AddHook([this](const std::string& message, const std::string&, LogType type) {
     log_.push_back({type, message});
@@ -32,6 +35,30 @@ void TestWorld::LoadJson(const std::string& sceneText, const std::string& sceneN
 void TestWorld::Step(int frames, float dt) {
   for (int i = 0; i < frames; ++i) engine_->Step(dt);
 }
+
+void TestWorld::Queue(InputCommand command) { input_->At(Time::frameCount + 1, command); }
+
+void TestWorld::Key(KeyCode key, bool down) { Queue(KeyCommand{key, down}); }
+
+namespace {
+template <class T>
+bool Known(const std::optional<T>& found, const char* kind, const std::string& name) {
+  if (!found) ADD_FAILURE() << "no input " << kind << " named " << name;
+  return found.has_value();
+}
+}  // namespace
+
+void TestWorld::Button(const std::string& name, bool down) {
+  const auto button = FindInputButton(name);
+  if (Known(button, "button", name)) Queue(ButtonCommand{*button, down});
+}
+
+void TestWorld::Axis(const std::string& name, float value) {
+  const auto axis = FindInputAxis(name);
+  if (Known(axis, "axis", name)) Queue(AxisCommand{*axis, value});
+}
+
+void TestWorld::Pointer(float x, float y) { Queue(PointerCommand{{x, y}}); }
 
 SceneObject& TestWorld::Object(const std::string& name) {
   SceneObject* o = FindObject(name);
