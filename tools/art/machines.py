@@ -165,10 +165,10 @@ def drawn(w, h, name, draw, background=None):
 
 def register():
     add("Textures/Machines/BSODAMachine.png", "Soda vending machine, blue, full of BSODA cans",
-        "front face of the object named \"BSODAMachine\" via `Materials/Machines/BSODAMachine.json`",
+        "front face of the object named \"BSODAMachine\"",
         lambda: drawn(128, 256, "bsodamachine", lambda s: vending(s, (40, 90, 180), "BSODA", can), (60, 60, 66)))
     add("Textures/Machines/ZestyMachine.png", "Snack machine of Zesty energy bars, green-yellow",
-        "front face of the object named \"ZestyMachine\" via `Materials/Machines/ZestyMachine.json`",
+        "front face of the object named \"ZestyMachine\"",
         lambda: drawn(128, 256, "zestymachine", lambda s: vending(s, (120, 170, 50), "ZESTY", bar, (250, 230, 80)), (60, 60, 66)))
     for used in (False, True):
         add(f"Sprites/Props/PayPhone{'_Used' if used else ''}.png",

@@ -272,11 +272,12 @@ def hospital_wall(s):
     s.rect(-4, 170, 260, 180, (96, 150, 140), outline=None)
 
 
-def door_wiring(component, state, inside):
+def door_wiring(component, state, inside, whose="classroom doors"):
     """Doors have no locked face of their own: the locked pictures are for a scene that swaps them in."""
     field = ("closed" if state == "locked" else state) + ("" if inside else "Outside")
-    note = " (the locked look: swap in while `DoorLocked`)" if state == "locked" else ""
-    return f"`{component}.{field}`{note}"
+    whose = "every door (the room side)" if inside else whose
+    note = ", the locked look to swap in while `DoorLocked`" if state == "locked" else ""
+    return f"`{component}.{field}` of {whose}{note}"
 
 
 def register():
@@ -301,7 +302,7 @@ def register():
         for state in ("closed", "open", "locked"):
             cap = state.capitalize()
             add(f"Textures/Doors/{kind}_{cap}.png", f"{plate.title()} door, hallway face, {state}",
-                door_wiring("DoorScript", state, False) + f" of the {kind.lower()} door",
+                door_wiring("DoorScript", state, False, f"the {kind.lower()} door"),
                 lambda st=state, p=plate, c=color, k=kind: texture(128, 256, f"{k}{st}", classroom_door(st, False, p, c), WALL_PAINT))
     add("Textures/ExitWall.png", "Exit: double doors under a red EXIT sign", "on the exit walls",
         lambda: texture(256, 256, "exitwall", exit_wall, WALL_PAINT))

@@ -68,7 +68,7 @@ def switch(name):
 
 
 def machine_loop(name):
-    """Four seconds of the school's machinery grinding away; every part repeats within the loop."""
+    """Four seconds of the school's machinery grinding away; everything in it repeats within the loop."""
     rng = rng_for(name)
     d = 4.0
     n = int(d * RATE)
