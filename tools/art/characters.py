@@ -1,7 +1,7 @@
 """The school's characters as camera-facing sprites.
 
-Every figure stands on a 256 x 256 transparent sheet with its feet on the bottom edge, drawn at
-32 pixels per world unit, so a 7.5-unit teacher towers over a 4.5-unit girl. Each has a silhouette
+Every figure stands on a 256 x 256 transparent sheet with its feet on the bottom edge, all to one
+scale (see sprites.py), so the teacher towers over the girl with the rope. Each has a silhouette
 and a main colour of its own so that it reads at the far end of a hallway.
 """
 import math

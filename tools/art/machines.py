@@ -1,6 +1,6 @@
 """The school's machines and props: vending machines, the pay phone, the tape and recordings
 players, the car, the notebook and the soda spray. Machines that stand against a wall are opaque
-textures for a box face; props that stand free are sprites with alpha on the 32-pixels-a-unit scale."""
+textures for a box face; props that stand free are sprites with alpha (their scale: sprites.py)."""
 import math
 
 from catalog import add

@@ -63,16 +63,16 @@ def wall_runs(plan, exit_wall="ExitWall", wall="Wall"):
         segs.sort(key=lambda s: s[0])
         cur = None
         for s, e, faces, mats in segs:
-            if cur and abs(cur.end - s) < 1e-6 and cur.material == mats:
+            if cur and abs(cur.end - s) < 1e-6 and all(cur.material.get(f, m) == m for f, m in mats.items()):
                 cur.end = e
                 cur.faces |= faces
+                cur.material.update(mats)
             else:
                 cur = Run(axis, fixed, s, e, set(faces), dict(mats))
                 runs.append(cur)
-    points = _wall_points(runs)
     for r in runs:
-        r.free_start = not _touches_other(r, r.start, points)
-        r.free_end = not _touches_other(r, r.end, points)
+        r.free_start = not _touches_other(r, r.start, runs)
+        r.free_end = not _touches_other(r, r.end, runs)
     return runs
 
 
@@ -114,21 +114,10 @@ def _edge(plan, cell, side, lines, door_edges, mouths, far, exit_wall, wall):
         segs.append((s, e, faces, mats))
 
 
-def _wall_points(runs):
-    """Each run's covered points on the other axis, for the end tests."""
-    return [(r.axis, r.fixed, r.start, r.end) for r in runs]
-
-
-def _touches_other(run, at, points):
-    for axis, fixed, s, e in points:
-        if axis == run.axis:
-            if fixed == run.fixed and (s, e) != (run.start, run.end) and s - 1e-6 <= at <= e + 1e-6:
-                return True   # a collinear run of another material continues here
-            continue
-        # a perpendicular run through or ending at this point
-        if abs(fixed - at) < 1e-6 and s - 1e-6 <= run.fixed <= e + 1e-6:
-            return True
-    return False
+def _touches_other(run, at, runs):
+    """Whether a perpendicular wall passes through or ends at this end of the run."""
+    return any(o.axis != run.axis and abs(o.fixed - at) < 1e-6 and o.start - 1e-6 <= run.fixed <= o.end + 1e-6
+               for o in runs)
 
 
 def rectangles(cells):

@@ -58,7 +58,9 @@ class Plan:
                 section = line[1:-1]
                 self.sections[section] = []
             elif section == "map":
-                if line:
+                if not line:
+                    section = None   # the map ends at its first empty line
+                else:
                     self.sections[section].append(line)
             elif section and line and not line.lstrip().startswith("#"):
                 self.sections[section].append(line.split("#")[0].split())
