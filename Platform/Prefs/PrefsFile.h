@@ -1,0 +1,25 @@
+#pragma once
+// The preference store kept as a JSON file. Saving writes a temporary file and renames it over the
+// old one, so a crash never leaves half a file. A file that cannot be read is moved aside (its name
+// plus ".corrupt") with one warning, and the store starts empty.
+#include <string>
+
+#include "Platform/Prefs/PrefsStore.h"
+
+namespace zudav {
+
+class PrefsFile : public PrefsStore {
+ public:
+  explicit PrefsFile(std::string path);
+  void Save() override;
+  const std::string& path() const { return path_; }
+
+ private:
+  void Load();
+  std::string path_;
+};
+
+// $XDG_CONFIG_HOME/zudav/prefs.json, or ~/.config/zudav/prefs.json; empty when neither is known.
+std::string DefaultPrefsPath();
+
+}  // namespace zudav

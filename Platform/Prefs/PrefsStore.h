@@ -1,0 +1,46 @@
+#pragma once
+// The preference store: integers, floats and texts by key. This base keeps them in memory only (a
+// test's store); PrefsFile keeps them in a file.
+#include <cstdint>
+#include <map>
+#include <string>
+#include <variant>
+
+namespace zudav {
+
+using PrefValue = std::variant<int32_t, float, std::string>;
+
+class PrefsStore {
+ public:
+  virtual ~PrefsStore() = default;
+
+  bool HasKey(const std::string& key) const { return values_.count(key) != 0; }
+  // An absent key, or one holding another kind of value, reads as the default.
+  int32_t GetInt(const std::string& key, int32_t defaultValue = 0) const { return Get(key, defaultValue); }
+  float GetFloat(const std::string& key, float defaultValue = 0) const { return Get(key, defaultValue); }
+  std::string GetString(const std::string& key, const std::string& defaultValue = "") const { return Get(key, defaultValue); }
+  void SetInt(const std::string& key, int32_t value) { values_[key] = value; }
+  void SetFloat(const std::string& key, float value) { values_[key] = value; }
+  void SetString(const std::string& key, const std::string& value) { values_[key] = value; }
+  void DeleteKey(const std::string& key) { values_.erase(key); }
+  void DeleteAll() { values_.clear(); }
+
+  // Writes the store to persistent storage; the in-memory store has none.
+  virtual void Save() {}
+
+  const std::map<std::string, PrefValue>& values() const { return values_; }
+
+ protected:
+  std::map<std::string, PrefValue> values_;
+
+ private:
+  template <class T>
+  T Get(const std::string& key, const T& defaultValue) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return defaultValue;
+    const T* v = std::get_if<T>(&it->second);
+    return v ? *v : defaultValue;
+  }
+};
+
+}  // namespace zudav

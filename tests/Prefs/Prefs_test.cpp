@@ -1,0 +1,168 @@
+#include "Platform/Prefs/Prefs.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "Platform/Core/Application.h"
+#include "Platform/Prefs/PrefsFile.h"
+#include "support/TempDirectory.h"
+#include "support/TestWorld.h"
+
+namespace zudav {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(Prefs, TypedValuesWithDefaults) {
+  test::TestWorld world;
+  EXPECT_FALSE(Prefs::HasKey("HighBooks"));
+  EXPECT_EQ(Prefs::GetInt("HighBooks"), 0);
+  EXPECT_EQ(Prefs::GetFloat("MouseSensitivity"), 0.0f);
+  EXPECT_EQ(Prefs::GetString("CurrentMode"), "");
+  EXPECT_EQ(Prefs::GetInt("HighBooks", 7), 7);
+
+  Prefs::SetInt("HighBooks", 12);
+  Prefs::SetFloat("MouseSensitivity", 200);
+  Prefs::SetString("CurrentMode", "endless");
+  EXPECT_EQ(Prefs::GetInt("HighBooks"), 12);
+  EXPECT_EQ(Prefs::GetFloat("MouseSensitivity"), 200.0f);
+  EXPECT_EQ(Prefs::GetString("CurrentMode"), "endless");
+  // Another kind of value reads as the default.
+  EXPECT_EQ(Prefs::GetFloat("HighBooks", -1), -1.0f);
+  EXPECT_EQ(Prefs::GetString("HighBooks"), "");
+  EXPECT_EQ(Prefs::GetInt("CurrentMode"), 0);
+
+  Prefs::SetString("HighBooks", "replaced");
+  EXPECT_EQ(Prefs::GetString("HighBooks"), "replaced");
+  Prefs::DeleteKey("HighBooks");
+  EXPECT_FALSE(Prefs::HasKey("HighBooks"));
+  EXPECT_TRUE(Prefs::HasKey("CurrentMode"));
+  Prefs::DeleteAll();
+  EXPECT_TRUE(Prefs::store().values().empty());
+}
+
+TEST(Prefs, EachEngineStartsWithAnEmptyStore) {
+  {
+    test::TestWorld world;
+    Prefs::SetInt("OptionsSet", 1);
+  }
+  test::TestWorld world;
+  EXPECT_FALSE(Prefs::HasKey("OptionsSet"));
+}
+
+TEST(PrefsFile, SavedValuesComeBackWithTheirKinds) {
+  test::TempDirectory dir;
+  const std::string path = dir / "config/zudav/prefs.json";  // the folders do not exist yet
+  {
+    PrefsFile store(path);
+    EXPECT_TRUE(store.values().empty());
+    store.SetInt("HighBooks", 2147483647);
+    store.SetInt("Negative", -3);
+    store.SetFloat("MouseSensitivity", 200);
+    store.SetFloat("Fraction", 0.1f);
+    store.SetString("InputBinding_Interact", "0,323");
+    store.SetString("Scene", "ArabaKazasıKötüSon");
+    store.Save();
+  }
+  EXPECT_FALSE(fs::exists(path + ".tmp"));
+  PrefsFile again(path);
+  EXPECT_EQ(again.GetInt("HighBooks"), 2147483647);
+  EXPECT_EQ(again.GetInt("Negative"), -3);
+  EXPECT_EQ(again.GetFloat("MouseSensitivity"), 200.0f);
+  EXPECT_EQ(again.GetInt("MouseSensitivity"), 0) << "a float stays a float";
+  EXPECT_EQ(again.GetFloat("Fraction"), 0.1f);
+  EXPECT_EQ(again.GetString("InputBinding_Interact"), "0,323");
+  EXPECT_EQ(again.GetString("Scene"), "ArabaKazasıKötüSon");
+
+  again.DeleteKey("Negative");
+  again.Save();
+  EXPECT_FALSE(PrefsFile(path).HasKey("Negative"));
+}
+
+TEST(PrefsFile, AnUnreadableFileIsMovedAsideWithOneWarning) {
+  const char* contents[] = {
+      "{\"HighBooks\": 3",             // cut short
+      "",                              // empty
+      "[1, 2]",                        // not an object
+      "{\"HighBooks\": true}",         // a value of no kind the store holds
+      "{\"HighBooks\": 5000000000}",   // beyond a 32-bit integer
+      "{\"Mode\": [\"story\"]}",
+  };
+  for (const char* text : contents) {
+    SCOPED_TRACE(text);
+    test::TestWorld world;
+    test::TempDirectory dir;
+    const std::string path = dir / "prefs.json";
+    test::TempDirectory::Write(path, text);
+    Prefs::Use(std::make_unique<PrefsFile>(path));
+    EXPECT_EQ(world.CountLog(LogType::Warning), 1);
+    EXPECT_TRUE(Prefs::store().values().empty());
+    EXPECT_EQ(test::TempDirectory::Read(path + ".corrupt"), text) << "kept as it was";
+    EXPECT_FALSE(fs::exists(path));
+    Prefs::SetInt("HighBooks", 4);
+    Prefs::Save();
+    EXPECT_EQ(PrefsFile(path).GetInt("HighBooks"), 4);
+    EXPECT_EQ(world.CountLog(LogType::Warning), 1);
+  }
+}
+
+TEST(PrefsFile, SavedWhenTheApplicationQuits) {
+  test::TempDirectory dir;
+  const std::string path = dir / "prefs.json";
+  {
+    test::TestWorld world;
+    Prefs::Use(std::make_unique<PrefsFile>(path));
+    Prefs::SetString("CurrentMode", "story");
+    EXPECT_FALSE(fs::exists(path));
+    Application::Quit();
+    EXPECT_TRUE(fs::exists(path));
+  }
+  EXPECT_EQ(PrefsFile(path).GetString("CurrentMode"), "story");
+}
+
+TEST(PrefsFile, ASaveThatCannotBeWrittenWarnsAndKeepsTheOldFile) {
+  test::TestWorld world;
+  test::TempDirectory dir;
+  const std::string path = dir / "prefs.json";
+  test::TempDirectory::Write(path, "{\"HighBooks\": 1}");
+  PrefsFile store(path);
+  store.SetInt("HighBooks", 2);
+  fs::create_directory(path + ".tmp");  // the temporary file's name is taken
+  store.Save();
+  EXPECT_EQ(world.CountLog(LogType::Warning), 1);
+  EXPECT_EQ(PrefsFile(path).GetInt("HighBooks"), 1);
+}
+
+TEST(PrefsFile, DefaultLocation) {
+  struct Case {
+    const char* xdg;
+    const char* home;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"/cfg", "/home/u", "/cfg/zudav/prefs.json"},
+      {nullptr, "/home/u", "/home/u/.config/zudav/prefs.json"},
+      {"", "/home/u", "/home/u/.config/zudav/prefs.json"},
+      {"relative", "/home/u", "/home/u/.config/zudav/prefs.json"},  // not an absolute path: ignored
+      {nullptr, nullptr, ""},
+  };
+  const std::string oldXdg = std::getenv("XDG_CONFIG_HOME") ? std::getenv("XDG_CONFIG_HOME") : "";
+  const bool hadXdg = std::getenv("XDG_CONFIG_HOME") != nullptr;
+  const std::string oldHome = std::getenv("HOME") ? std::getenv("HOME") : "";
+  const auto set = [](const char* name, const char* value) {
+    if (value) setenv(name, value, 1);
+    else unsetenv(name);
+  };
+  for (const Case& c : cases) {
+    set("XDG_CONFIG_HOME", c.xdg);
+    set("HOME", c.home);
+    EXPECT_EQ(DefaultPrefsPath(), c.expected) << (c.xdg ? c.xdg : "(unset)");
+  }
+  set("XDG_CONFIG_HOME", hadXdg ? oldXdg.c_str() : nullptr);
+  set("HOME", oldHome.c_str());
+}
+
+}  // namespace
+}  // namespace zudav
