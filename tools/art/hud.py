@@ -156,6 +156,16 @@ def menu_background(s):
             bot0, bot1 = vy + 30 + 126 * t0 ** 1.6, vy + 30 + 126 * t1 ** 1.6
             s.shape([(x0, top0), (x1, top1), (x1, bot1), (x0, bot0)], (60, 100, 110) if k % 2 else (70, 112, 120),
                     width=1.2)
+            for v in range(3):   # vent slots near the top, and the handle
+                f = 0.1 + 0.05 * v
+                s.stroke([(x0 + (x1 - x0) * 0.25, top0 + (bot0 - top0) * f), (x1 - (x1 - x0) * 0.25, top1 + (bot1 - top1) * f)],
+                         (30, 50, 56), width=0.8 + 1.2 * t1, passes=1)
+            s.dot(x0 + (x1 - x0) * 0.8, top0 + (bot0 - top0) * 0.5, 1 + 2 * t1, (180, 180, 170))
+    for k in range(3):   # strip lights down the ceiling, the farthest one dead
+        t = (k + 1) / 4
+        y, half = vy - 30 - 100 * t ** 1.6 * 0.9, 8 + 60 * t ** 1.6
+        lit = k != 0
+        s.rect(vx - half, y - 3 - 6 * t, vx + half, y + 3 + 6 * t, (250, 240, 200) if lit else (80, 80, 80), outline=None)
     s.rect(vx - 30, vy - 30, vx + 30, vy + 30, (20, 16, 24), outline=None)
     s.shape([(vx - 5, vy + 28), (vx - 7, vy - 6), (vx - 3, vy - 14), (vx + 3, vy - 14), (vx + 7, vy - 6), (vx + 5, vy + 28)],
             (10, 8, 12), outline=None)

@@ -130,8 +130,8 @@ def classroom_door(state, inside, plate=None, color=WOOD):
         frame(s, 0, 128)
         if state == "locked":
             padlock(s, 30 if inside else 98, 184)
-            s.rect(30, 122, 98, 142, (246, 240, 210), width=1.2)
-            s.text("LOCKED", 64, 132, 13, SIGN_RED, font="sans")
+            s.rect(26, 204, 102, 224, (246, 240, 210), width=1.2)
+            s.text("LOCKED", 64, 214, 13, SIGN_RED, font="sans")
     return draw
 
 
