@@ -101,11 +101,12 @@ def model():
     f += box(-4, 136, 25, 4, 4, 1.5, GLOW)
     f += box(0, 172, 0, 4, 20, 4, STEEL)
     f += box(0, 186, 0, 12, 12, 12, (220, 60, 60))               # antenna bulb
-    for sx in (-1, 1):                                           # arms open for a hug
-        f += box(sx * 52, 106, 6, 22, 18, 18, TEAL)              # shoulder
-        f += box(sx * 68, 104, 26, 14, 14, 44, PADDING)          # upper arm reaching forward
-        f += box(sx * 54, 104, 54, 34, 14, 14, PADDING)          # forearm curling inwards
-        f += box(sx * 34, 104, 56, 14, 22, 18, lighter(PADDING, 0.3))   # padded mitten
+    for sx in (-1, 1):                                           # arms spread wide for a hug
+        f += box(sx * 50, 108, 0, 18, 20, 20, TEAL)              # shoulder
+        f += box(sx * 72, 112, 18, 28, 16, 40, PADDING)          # upper arm, out and forward
+        f += box(sx * 74, 112, 46, 18, 16, 22, PADDING)          # elbow
+        f += box(sx * 56, 112, 60, 34, 16, 14, PADDING)          # forearm curling inwards
+        f += box(sx * 36, 112, 62, 14, 26, 18, lighter(PADDING, 0.3))   # padded mitten
     return f
 
 
@@ -120,7 +121,10 @@ def view(index):
     light /= np.linalg.norm(light)
     s = Sheet(256, 256, f"firstprize{index}")
     faces = [(pts, n, col) for pts, n, col in model() if np.dot(n, d) > 1e-3]
-    faces.sort(key=lambda f: np.mean([np.dot(p, d) for p in f[0]]))
+    # Painter's order by horizontal depth: with the camera's height in it, a thin plate on a face
+    # (the screen, the rosette) could sort behind the face it sits on.
+    flat = np.array([d[0], 0.0, d[2]])
+    faces.sort(key=lambda f: np.mean([np.dot(p, flat) + 0.01 * p[1] for p in f[0]]))
     for pts, n, col in faces:
         screen = [(128 + float(np.dot(p, right)), 250 - float(np.dot(p, up)) + 10) for p in pts]
         bright = 0.62 + 0.45 * max(0.0, float(np.dot(n, light)))

@@ -27,6 +27,8 @@ class Ref:
         self.component = component    # the component type expected on it, or None
 
     def id(self):
+        if isinstance(self.target, Prefab):
+            return self.target.path   # a template
         return self.target.id if isinstance(self.target, Obj) else self.target
 
 
@@ -43,6 +45,7 @@ class Call:
 class Obj:
     def __init__(self, id, name=None, tag=None, layer=None, active=True, static=False,
                  position=None, rotation=None, scale=None, prefab=None):
+        """`prefab`: a Prefab whose copy this object is; its own entries are laid over the prefab's."""
         self.id, self.name, self.tag, self.layer = id, name, tag, layer
         self.active, self.static, self.prefab = active, static, prefab
         self.position, self.rotation, self.scale = position, rotation, scale
@@ -58,7 +61,18 @@ class Obj:
         return obj
 
     def has(self, type_name):
-        return any(t == type_name for t, _ in self.components)
+        return any(t == type_name for t, _ in self.component_types())
+
+    def component_types(self):
+        own = [(t, f) for t, f in self.components]
+        return own + (self.prefab.root.component_types() if self.prefab else [])
+
+
+class Prefab:
+    """A prefab file: its path under Assets/ and the object tree it holds."""
+
+    def __init__(self, path, root):
+        self.path, self.root = path, root
 
 
 def _round(v):
@@ -130,15 +144,13 @@ class Writer:
         for o in roots:
             walk(o)
 
-    def _kept(self, obj, type_name):
-        return obj.has(type_name) and self.registered.has(type_name)
-
     def _target_has(self, ref):
-        target = ref.target if isinstance(ref.target, Obj) else self._objects.get(ref.target)
+        target = ref.target.root if isinstance(ref.target, Prefab) else \
+            ref.target if isinstance(ref.target, Obj) else self._objects.get(ref.target)
         if target is None or ref.component is None:
             return True  # an id inside a prefab instance, or a plain object reference
         return any(self.registered.is_a(t, ref.component) and self.registered.has(t)
-                   for t, _ in target.components)
+                   for t, _ in target.component_types())
 
     def value(self, v, where):
         """The JSON of a field value, or raises LookupError to leave the field out."""
@@ -191,7 +203,8 @@ class Writer:
 
     def obj(self, o):
         out = {"id": o.id}
-        for key, v in (("name", o.name), ("tag", o.tag), ("layer", o.layer), ("prefab", o.prefab),
+        for key, v in (("name", o.name), ("tag", o.tag), ("layer", o.layer),
+                       ("prefab", o.prefab.path if o.prefab else None),
                        ("position", o.position), ("rotation", o.rotation), ("scale", o.scale)):
             if v is not None:
                 out[key] = _round(list(v) if isinstance(v, tuple) else v)
@@ -225,10 +238,32 @@ def write_json(path, data, header=None):
     text = ""
     if header:
         text = "".join(f"// {line}".rstrip() + "\n" for line in header)
-    text += json.dumps(data, indent=1, ensure_ascii=False) + "\n"
+    text += _dump(data, "") + "\n"
     path = pathlib.Path(path)
     path.parent.mkdir(parents=True, exist_ok=True)
     path.write_text(text, encoding="utf-8")
+
+
+def _dump(v, indent):
+    """JSON with one object entry or field a line, and short values kept on one line."""
+    flat = json.dumps(v, ensure_ascii=False, separators=(", ", ": "))
+    if len(flat) + len(indent) <= 110 or not isinstance(v, (dict, list)):
+        return flat
+    inner = indent + "  "
+    if isinstance(v, dict):
+        items = [f"{inner}{json.dumps(k, ensure_ascii=False)}: {_dump(x, inner)}" for k, x in v.items()]
+        return "{\n" + ",\n".join(items) + "\n" + indent + "}"
+    if all(not isinstance(x, (dict, list)) for x in v):   # a long list of numbers or names
+        lines, line = [], ""
+        for x in v:
+            part = json.dumps(x, ensure_ascii=False)
+            if line and len(inner) + len(line) + len(part) > 108:
+                lines.append(line.rstrip())
+                line = ""
+            line += part + ", "
+        lines.append(line.rstrip(", "))
+        return "[\n" + ",\n".join(inner + l for l in lines) + "\n" + indent + "]"
+    return "[\n" + ",\n".join(inner + _dump(x, inner) for x in v) + "\n" + indent + "]"
 
 
 def write_scene(name, objects, settings=None, navigation=None, header=None, writer=None, strict=False):
