@@ -1,0 +1,50 @@
+#include "Platform/UI/Canvas.h"
+
+#include <algorithm>
+
+#include "Platform/Core/Engine.h"
+#include "Platform/Core/SceneObject.h"
+#include "Platform/Serialization/Registry.h"
+#include "Platform/UI/CanvasScaler.h"
+#include "Platform/UI/Graphic.h"
+#include "Platform/UI/UISystem.h"
+
+namespace zudav {
+
+float Canvas::scaleFactor() const {
+  const CanvasScaler* scaler = GetComponent<CanvasScaler>();
+  return scaler && scaler->isActiveAndEnabled() ? scaler->scaleFactor() : 1.0f;
+}
+
+bool Canvas::isRootCanvas() const {
+  for (Transform* t = transform().parent(); t; t = t->parent())
+    if (t->gameObject().GetComponent<Canvas>()) return false;
+  return true;
+}
+
+namespace {
+void CollectGraphics(const SceneObject& object, std::vector<Graphic*>& out) {
+  if (!object.activeInHierarchy()) return;
+  if (const Canvas* nested = object.GetComponent<Canvas>(); nested && !nested->isActiveAndEnabled()) return;
+  for (Graphic* g : object.GetComponents<Graphic>())
+    if (g->isActiveAndEnabled()) out.push_back(g);
+  for (Transform* child : object.transform().children()) CollectGraphics(child->gameObject(), out);
+}
+}  // namespace
+
+std::vector<Graphic*> Canvas::GraphicsInDrawOrder() const {
+  std::vector<Graphic*> out;
+  CollectGraphics(gameObject(), out);
+  return out;
+}
+
+void Canvas::OnEnable() { Engine::Current().Get<UISystem>().canvases_.push_back(this); }
+
+void Canvas::OnDisable() {
+  auto& list = Engine::Current().Get<UISystem>().canvases_;
+  list.erase(std::remove(list.begin(), list.end(), this), list.end());
+}
+
+ZUDAV_REGISTER(Canvas) { Register<Canvas>("Canvas").Field("sortingOrder", &Canvas::sortingOrder); }
+
+}  // namespace zudav
