@@ -1,6 +1,6 @@
 #include "Platform/Render/Sprite.h"
 
-#include "Platform/Serialization/Json.h"
+#include "Platform/Render/AssetJson.h"
 #include "Platform/Serialization/Registry.h"
 
 namespace zudav {
@@ -13,22 +13,13 @@ std::shared_ptr<Sprite> Sprite::Of(std::shared_ptr<Texture> texture) {
 }
 
 namespace {
-struct NoObjects : ReadContext {
-  SceneObject* ResolveObject(const std::string&) override { return nullptr; }
-};
-
 std::shared_ptr<Asset> LoadSprite(const std::string& path) {
   if (!path.ends_with(".json")) return Sprite::Of(Assets::Load<Texture>(path));
-  Json j;
-  try {
-    j = ParseJsonWithComments(Assets::ReadText(path));
-  } catch (const JsonError& e) {
-    throw AssetError("sprite \"" + path + "\":" + std::to_string(e.line) + ": " + e.what());
-  }
+  const Json j = ReadAssetJson("sprite", path);
   if (!j.is_object() || !j.contains("texture") || !j["texture"].is_string())
     throw AssetError("sprite \"" + path + "\" needs a \"texture\" path");
   auto sprite = Sprite::Of(Assets::Load<Texture>(j["texture"].get<std::string>()));
-  NoObjects ctx;
+  AssetReadContext ctx;
   try {
     if (j.contains("rect")) Codec<Vector4>::Read(sprite->rect, j["rect"], ctx);
     if (j.contains("pivot")) Codec<Vector2>::Read(sprite->pivot, j["pivot"], ctx);

@@ -1,0 +1,13 @@
+#include "Platform/Render/AssetJson.h"
+
+namespace zudav {
+
+Json ReadAssetJson(const std::string& kind, const std::string& path) {
+  try {
+    return ParseJsonWithComments(Assets::ReadText(path));
+  } catch (const JsonError& e) {
+    throw AssetError(kind + " \"" + path + "\":" + std::to_string(e.line) + ": " + e.what());
+  }
+}
+
+}  // namespace zudav

@@ -1,0 +1,458 @@
+#include "Platform/Render/GlDevice.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "Platform/Core/Assets.h"
+#include "Platform/Core/Log.h"
+#include "Platform/Render/FontAtlas.h"
+
+namespace zudav {
+namespace {
+// Drop uploads of assets that are gone this often (in frames).
+constexpr uint64_t kCollectEvery = 120;
+
+Color Opaque(const Color& c) { return Color(Vector3(c), 1); }
+}  // namespace
+
+GlDevice::GlDevice() {
+  const uint8_t white[4] = {255, 255, 255, 255};
+  glGenTextures(1, &white_);
+  glBindTexture(GL_TEXTURE_2D, white_);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+
+  glGenSamplers(1, &worldSampler_);
+  glSamplerParameteri(worldSampler_, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  glSamplerParameteri(worldSampler_, GL_TEXTURE_MIN_FILTER, GL_NEAREST_MIPMAP_LINEAR);
+  glSamplerParameteri(worldSampler_, GL_TEXTURE_WRAP_S, GL_REPEAT);
+  glSamplerParameteri(worldSampler_, GL_TEXTURE_WRAP_T, GL_REPEAT);
+  glGenSamplers(1, &uiSampler_);
+  glSamplerParameteri(uiSampler_, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glSamplerParameteri(uiSampler_, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glSamplerParameteri(uiSampler_, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glSamplerParameteri(uiSampler_, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+
+  glGenVertexArrays(1, &emptyVao_);
+  glGenVertexArrays(1, &quadVao_);
+  glGenBuffers(1, &quadVbo_);
+  glGenBuffers(1, &quadIbo_);
+  glBindVertexArray(quadVao_);
+  glBindBuffer(GL_ARRAY_BUFFER, quadVbo_);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, quadIbo_);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(QuadVertex), reinterpret_cast<void*>(offsetof(QuadVertex, position)));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(QuadVertex), reinterpret_cast<void*>(offsetof(QuadVertex, uv)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(QuadVertex), reinterpret_cast<void*>(offsetof(QuadVertex, color)));
+  glBindVertexArray(0);
+
+  glFrontFace(GL_CW);  // the world's fronts run clockwise
+  glCullFace(GL_BACK);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+GlDevice::~GlDevice() {
+  for (auto& [key, m] : meshes_) {
+    glDeleteVertexArrays(1, &m.vao);
+    glDeleteBuffers(1, &m.vbo);
+    glDeleteBuffers(1, &m.ibo);
+  }
+  for (auto& [key, t] : textures_) glDeleteTextures(1, &t.id);
+  for (Image& i : images_) {
+    glDeleteFramebuffers(1, &i.fbo);
+    glDeleteTextures(1, &i.color);
+    glDeleteRenderbuffers(1, &i.depth);
+  }
+  glDeleteTextures(1, &white_);
+  glDeleteTextures(1, &font_);
+  glDeleteSamplers(1, &worldSampler_);
+  glDeleteSamplers(1, &uiSampler_);
+  glDeleteVertexArrays(1, &quadVao_);
+  glDeleteVertexArrays(1, &emptyVao_);
+  glDeleteBuffers(1, &quadVbo_);
+  glDeleteBuffers(1, &quadIbo_);
+}
+
+// ---- resources -------------------------------------------------------------------------------
+
+GlProgram* GlDevice::Program(const std::string& vertexFile, const std::string& fragmentFile) {
+  const std::string key = vertexFile + "|" + fragmentFile;
+  auto it = programs_.find(key);
+  if (it != programs_.end()) return it->second.get();
+  std::unique_ptr<GlProgram> program;
+  try {
+    program = GlProgram::Load(vertexFile, fragmentFile);
+  } catch (const std::exception& e) {
+    Log::Error(e.what());  // once: the failure is remembered as an empty entry
+  }
+  return programs_.emplace(key, std::move(program)).first->second.get();
+}
+
+GlProgram* GlDevice::SurfaceProgram(const std::string& shader) {
+  const std::string vertex = Assets::Exists("Shaders/" + shader + ".vert") ? shader + ".vert" : "Unlit.vert";
+  if (GlProgram* p = Program(vertex, shader + ".frag")) return p;
+  return Program("Unlit.vert", "Unlit.frag");
+}
+
+GlProgram* GlDevice::PassProgram(const std::string& shader) {
+  if (GlProgram* p = Program("FullScreen.vert", shader + ".frag")) return p;
+  return Program("FullScreen.vert", "Copy.frag");
+}
+
+const GlDevice::GpuMesh& GlDevice::Upload(const std::shared_ptr<Mesh>& mesh) {
+  GpuMesh& m = meshes_[mesh.get()];
+  if (m.vao && !m.owner.expired()) return m;
+  if (!m.vao) {
+    glGenVertexArrays(1, &m.vao);
+    glGenBuffers(1, &m.vbo);
+    glGenBuffers(1, &m.ibo);
+  }
+  m.owner = mesh;
+  m.count = static_cast<GLsizei>(mesh->indices.size());
+  glBindVertexArray(m.vao);
+  glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
+  glBufferData(GL_ARRAY_BUFFER, mesh->vertices.size() * sizeof(MeshVertex), mesh->vertices.data(), GL_STATIC_DRAW);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.ibo);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, mesh->indices.size() * sizeof(uint32_t), mesh->indices.data(), GL_STATIC_DRAW);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(offsetof(MeshVertex, position)));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(offsetof(MeshVertex, uv)));
+  glBindVertexArray(0);
+  return m;
+}
+
+GLuint GlDevice::TextureOf(const std::shared_ptr<Texture>& texture) {
+  if (!texture) return white_;
+  GpuTexture& t = textures_[texture.get()];
+  if (t.id && !t.owner.expired()) return t.id;
+  if (!t.id) glGenTextures(1, &t.id);
+  t.owner = texture;
+  // The asset holds the top row first; OpenGL's first row is the bottom one.
+  const size_t row = size_t(texture->width) * 4;
+  std::vector<uint8_t> flipped(texture->pixels.size());
+  for (int y = 0; y < texture->height; ++y)
+    std::copy_n(texture->pixels.data() + row * y, row, flipped.data() + row * (texture->height - 1 - y));
+  glBindTexture(GL_TEXTURE_2D, t.id);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture->width, texture->height, 0, GL_RGBA, GL_UNSIGNED_BYTE, flipped.data());
+  glGenerateMipmap(GL_TEXTURE_2D);
+  return t.id;
+}
+
+GLuint GlDevice::FontTexture(const FontAtlas& font) {
+  if (!font_) glGenTextures(1, &font_);
+  if (fontRevision_ != font.revision()) {
+    fontRevision_ = font.revision();
+    glBindTexture(GL_TEXTURE_2D, font_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, font.width(), font.height(), 0, GL_RED, GL_UNSIGNED_BYTE, font.pixels().data());
+  }
+  return font_;
+}
+
+GlDevice::Image& GlDevice::ImageOf(int id, int width, int height) {
+  if (images_.size() <= size_t(id)) images_.resize(id + 1);
+  Image& i = images_[id];
+  if (i.fbo && i.width == width && i.height == height) return i;
+  if (!i.fbo) {
+    glGenFramebuffers(1, &i.fbo);
+    glGenTextures(1, &i.color);
+    glGenRenderbuffers(1, &i.depth);
+  }
+  i.width = width;
+  i.height = height;
+  glBindTexture(GL_TEXTURE_2D, i.color);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glBindRenderbuffer(GL_RENDERBUFFER, i.depth);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+  glBindFramebuffer(GL_FRAMEBUFFER, i.fbo);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, i.color, 0);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, i.depth);
+  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+    throw std::runtime_error("an offscreen image of " + std::to_string(width) + "x" + std::to_string(height) +
+                             " cannot be drawn into");
+  return i;
+}
+
+void GlDevice::Collect() {
+  for (auto it = meshes_.begin(); it != meshes_.end();) {
+    if (it->second.owner.expired()) {
+      glDeleteVertexArrays(1, &it->second.vao);
+      glDeleteBuffers(1, &it->second.vbo);
+      glDeleteBuffers(1, &it->second.ibo);
+      it = meshes_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  for (auto it = textures_.begin(); it != textures_.end();) {
+    if (it->second.owner.expired()) {
+      glDeleteTextures(1, &it->second.id);
+      it = textures_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+// ---- drawing ---------------------------------------------------------------------------------
+
+void GlDevice::Draw(const Frame& frame) {
+  stats_ = {};
+  if (++frames_ % kCollectEvery == 0) Collect();
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(0, 0, frame.width, frame.height);
+  if (frame.cameras.empty()) {
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  }
+  for (const CameraFrame& camera : frame.cameras) DrawCamera(camera, frame.width, frame.height);
+  DrawUi(frame);
+  glBindVertexArray(0);
+}
+
+void GlDevice::DrawCamera(const CameraFrame& camera, int width, int height) {
+  const bool offscreen = camera.output != 0;
+  glBindFramebuffer(GL_FRAMEBUFFER, offscreen ? ImageOf(0, width, height).fbo : 0);
+  glViewport(0, 0, width, height);
+  glDepthMask(GL_TRUE);
+  const bool sky = camera.clear == CameraClear::Skybox && camera.skybox;
+  const Color bg = camera.background;
+  glClearColor(bg.x, bg.y, bg.z, 1);
+  glClear(GL_DEPTH_BUFFER_BIT | (sky ? 0 : GL_COLOR_BUFFER_BIT));
+  if (sky) DrawSky(camera);
+  DrawMeshes(camera);
+  DrawSprites(camera);
+  if (offscreen) DrawPasses(camera, width, height);
+}
+
+void GlDevice::DrawFullScreen(GlProgram& program, GLuint sourceTexture) {
+  program.Use();
+  ++stats_.programChanges;
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, sourceTexture);
+  glBindSampler(0, 0);
+  program.Set("_MainTex", 0);
+  glBindVertexArray(emptyVao_);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  ++stats_.drawCalls;
+}
+
+void GlDevice::DrawSky(const CameraFrame& camera) {
+  GlProgram* p = Program("FullScreen.vert", "Skybox.frag");
+  if (!p) return;
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_BLEND);
+  glDisable(GL_CULL_FACE);
+  p->Use();
+  p->Set("u_InverseViewProjection", glm::inverse(camera.projection * camera.view));
+  p->Set("_Color", camera.skybox->color);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, TextureOf(camera.skybox->mainTexture));
+  glBindSampler(0, uiSampler_);
+  p->Set("_MainTex", 0);
+  glBindVertexArray(emptyVao_);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  ++stats_.drawCalls;
+}
+
+namespace {
+void SetCameraUniforms(GlProgram& p, const CameraFrame& camera) {
+  p.Set("u_ViewProjection", camera.projection * camera.view);
+  p.Set("u_CameraPosition", camera.position);
+  p.Set("u_FogColor", camera.fogColor);
+  p.Set("u_FogDensity", camera.fog ? camera.fogDensity : 0.0f);
+  p.Set("_MainTex", 0);
+}
+void SetMaterialUniforms(GlProgram& p, const Material& m) {
+  p.Set("_Color", m.color);
+  for (const auto& [name, value] : m.floats) p.Set(name, value);
+  for (const auto& [name, value] : m.ints) p.Set(name, value);
+}
+}  // namespace
+
+void GlDevice::DrawMeshes(const CameraFrame& camera) {
+  static const Material plain;
+  struct Item {
+    const MeshDraw* draw;
+    const Material* material;
+    GlProgram* program;
+  };
+  std::vector<Item> items;
+  items.reserve(camera.meshes.size());
+  for (const MeshDraw& d : camera.meshes) {
+    const Material* m = d.material ? d.material : &plain;
+    if (GlProgram* p = SurfaceProgram(m->shader)) items.push_back({&d, m, p});
+  }
+  // Fewest changes of program, then of material (texture and parameters).
+  std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+    return a.program != b.program ? a.program < b.program : a.material < b.material;
+  });
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+  glEnable(GL_CULL_FACE);
+  glActiveTexture(GL_TEXTURE0);
+  glBindSampler(0, worldSampler_);
+  GlProgram* program = nullptr;
+  const Material* material = nullptr;
+  for (const Item& item : items) {
+    if (item.program != program) {
+      program = item.program;
+      program->Use();
+      ++stats_.programChanges;
+      SetCameraUniforms(*program, camera);
+      material = nullptr;
+    }
+    if (item.material != material) {
+      material = item.material;
+      SetMaterialUniforms(*program, *material);
+      program->Set("u_Ambient", material->ambient ? Opaque(camera.ambient) : Color(1));
+      glBindTexture(GL_TEXTURE_2D, TextureOf(material->mainTexture));
+    }
+    program->Set("u_Model", item.draw->model);
+    const GpuMesh& mesh = Upload(item.draw->mesh);
+    glBindVertexArray(mesh.vao);
+    glDrawElements(GL_TRIANGLES, mesh.count, GL_UNSIGNED_INT, nullptr);
+    ++stats_.drawCalls;
+  }
+}
+
+void GlDevice::DrawQuads(const std::vector<QuadVertex>& vertices, const std::vector<QuadRun>& runs, GlProgram& program) {
+  if (vertices.empty()) return;
+  const size_t quads = vertices.size() / 4;
+  glBindVertexArray(quadVao_);
+  if (quads > quadCapacity_) {
+    quadCapacity_ = std::max(quads, quadCapacity_ * 2);
+    std::vector<uint32_t> indices;
+    indices.reserve(quadCapacity_ * 6);
+    for (uint32_t q = 0; q < quadCapacity_; ++q)
+      for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) indices.push_back(q * 4 + i);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(uint32_t), indices.data(), GL_STATIC_DRAW);
+  }
+  glBindBuffer(GL_ARRAY_BUFFER, quadVbo_);
+  glBufferData(GL_ARRAY_BUFFER, vertices.size() * sizeof(QuadVertex), vertices.data(), GL_STREAM_DRAW);
+  for (const QuadRun& run : runs) {
+    glBindTexture(GL_TEXTURE_2D, run.texture);
+    glDepthMask(run.writeDepth ? GL_TRUE : GL_FALSE);
+    program.Set("u_Glyphs", run.glyphs ? 1 : 0);
+    glDrawElements(GL_TRIANGLES, GLsizei(run.count * 6), GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(run.first * 6 * sizeof(uint32_t)));
+    ++stats_.drawCalls;
+  }
+}
+
+namespace {
+Vector3 InSpace(const Vector3& p) { return p; }
+Vector3 InSpace(const Vector2& p) { return Vector3(p, 0); }
+
+// Corners bottom left, top left, top right, bottom right; uv: bottom left, then top right.
+template <class V, class P>
+void AppendQuad(std::vector<V>& vertices, const std::array<P, 4>& corners, const Vector4& uv, const Color& color) {
+  const Vector2 uvs[4] = {{uv.x, uv.y}, {uv.x, uv.w}, {uv.z, uv.w}, {uv.z, uv.y}};
+  for (int c = 0; c < 4; ++c) vertices.push_back({InSpace(corners[c]), uvs[c], color});
+}
+
+template <class Run>
+void AddToRuns(std::vector<Run>& runs, size_t quad, GLuint texture, bool writeDepth, bool glyphs) {
+  if (!runs.empty() && runs.back().texture == texture && runs.back().writeDepth == writeDepth &&
+      runs.back().glyphs == glyphs) {
+    ++runs.back().count;
+    return;
+  }
+  runs.push_back({quad, 1, texture, writeDepth, glyphs});
+}
+}  // namespace
+
+void GlDevice::DrawSprites(const CameraFrame& camera) {
+  if (camera.sprites.empty()) return;
+  GlProgram* p = Program("Sprite.vert", "Sprite.frag");
+  if (!p) return;
+  auto& vertices = quadScratch_;
+  auto& runs = runScratch_;
+  vertices.clear();
+  runs.clear();
+  for (size_t i = 0; i < camera.sprites.size(); ++i) {
+    const SpriteDraw& s = camera.sprites[i];
+    AppendQuad(vertices, s.corners, s.uv, s.color);
+    // Faded sprites leave what is behind them visible, so they must not hide it from later ones.
+    AddToRuns(runs, i, TextureOf(s.texture), s.color.w >= 0.999f, false);
+  }
+  glEnable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  p->Use();
+  ++stats_.programChanges;
+  SetCameraUniforms(*p, camera);
+  glActiveTexture(GL_TEXTURE0);
+  glBindSampler(0, worldSampler_);
+  DrawQuads(vertices, runs, *p);
+  glDepthMask(GL_TRUE);
+}
+
+void GlDevice::DrawPasses(const CameraFrame& camera, int width, int height) {
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_BLEND);
+  glDisable(GL_CULL_FACE);
+  for (const ImageOp& op : camera.imageOps) {
+    GlProgram* p = PassProgram(op.material.shader);
+    if (!p) continue;
+    const GLuint source = ImageOf(op.source, width, height).color;
+    glBindFramebuffer(GL_FRAMEBUFFER, ImageOf(op.destination, width, height).fbo);
+    p->Use();
+    SetMaterialUniforms(*p, op.material);
+    DrawFullScreen(*p, source);
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  if (GlProgram* copy = Program("FullScreen.vert", "Copy.frag")) DrawFullScreen(*copy, ImageOf(camera.output, width, height).color);
+}
+
+void GlDevice::DrawUi(const Frame& frame) {
+  if (frame.ui.empty()) return;
+  GlProgram* p = Program("UI.vert", "UI.frag");
+  if (!p) return;
+  auto& vertices = quadScratch_;
+  auto& runs = runScratch_;
+  vertices.clear();
+  runs.clear();
+  for (size_t i = 0; i < frame.ui.size(); ++i) {
+    const UiQuad& q = frame.ui[i];
+    AppendQuad(vertices, q.corners, q.uv, q.color);
+    const GLuint texture = q.glyphs && frame.font ? FontTexture(*frame.font) : TextureOf(q.texture);
+    AddToRuns(runs, i, texture, false, q.glyphs);
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(0, 0, frame.width, frame.height);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  p->Use();
+  ++stats_.programChanges;
+  p->Set("u_ScreenSize", Vector2(frame.width, frame.height));
+  p->Set("_MainTex", 0);
+  glActiveTexture(GL_TEXTURE0);
+  glBindSampler(0, uiSampler_);
+  DrawQuads(vertices, runs, *p);
+  glDepthMask(GL_TRUE);
+}
+
+std::vector<uint8_t> GlDevice::ReadPixels(int width, int height) const {
+  std::vector<uint8_t> bottomUp(size_t(width) * height * 4), topDown(bottomUp.size());
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+  const size_t row = size_t(width) * 4;
+  for (int y = 0; y < height; ++y)
+    std::copy_n(bottomUp.data() + row * y, row, topDown.data() + row * (height - 1 - y));
+  return topDown;
+}
+
+}  // namespace zudav

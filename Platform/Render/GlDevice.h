@@ -1,0 +1,95 @@
+#pragma once
+// The OpenGL 3.3 core device: draws frames into the current context (the window's). Meshes and
+// textures are uploaded on first use and kept while their assets live; a camera with image
+// effects draws into an offscreen image that the passes then carry to the screen.
+#include <epoxy/gl.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "Platform/Render/Frame.h"
+#include "Platform/Render/GlProgram.h"
+
+namespace zudav {
+
+class GlDevice : public GraphicsDevice {
+ public:
+  GlDevice();  // needs a current OpenGL 3.3 core context
+  ~GlDevice() override;
+
+  void Draw(const Frame& frame) override;
+  // What the last frame left on the screen, RGBA, the top row first.
+  std::vector<uint8_t> ReadPixels(int width, int height) const;
+
+  struct Stats {
+    int drawCalls = 0;
+    int programChanges = 0;
+  };
+  const Stats& lastStats() const { return stats_; }
+
+ private:
+  struct GpuMesh {
+    std::weak_ptr<Mesh> owner;
+    GLuint vao = 0, vbo = 0, ibo = 0;
+    GLsizei count = 0;
+  };
+  struct GpuTexture {
+    std::weak_ptr<Texture> owner;
+    GLuint id = 0;
+  };
+  struct Image {
+    GLuint fbo = 0, color = 0, depth = 0;
+    int width = 0, height = 0;
+  };
+  struct QuadVertex {
+    Vector3 position;
+    Vector2 uv;
+    Color color;
+  };
+
+  GlProgram* Program(const std::string& vertexFile, const std::string& fragmentFile);
+  GlProgram* SurfaceProgram(const std::string& shader);
+  GlProgram* PassProgram(const std::string& shader);
+  const GpuMesh& Upload(const std::shared_ptr<Mesh>& mesh);
+  GLuint TextureOf(const std::shared_ptr<Texture>& texture);
+  GLuint FontTexture(const FontAtlas& font);
+  Image& ImageOf(int id, int width, int height);
+  void Collect();
+
+  void DrawCamera(const CameraFrame& camera, int width, int height);
+  void DrawSky(const CameraFrame& camera);
+  void DrawMeshes(const CameraFrame& camera);
+  void DrawSprites(const CameraFrame& camera);
+  void DrawPasses(const CameraFrame& camera, int width, int height);
+  void DrawUi(const Frame& frame);
+  void DrawFullScreen(GlProgram& program, GLuint sourceTexture);
+  // Streams quads and draws them in runs that share a texture (and a depth-write setting).
+  struct QuadRun {
+    size_t first, count;
+    GLuint texture;
+    bool writeDepth;
+    bool glyphs;
+  };
+  void DrawQuads(const std::vector<QuadVertex>& vertices, const std::vector<QuadRun>& runs, GlProgram& program);
+
+  std::unordered_map<std::string, std::unique_ptr<GlProgram>> programs_;
+  std::unordered_map<const Mesh*, GpuMesh> meshes_;
+  std::unordered_map<const Texture*, GpuTexture> textures_;
+  std::vector<Image> images_;
+  GLuint white_ = 0;
+  GLuint font_ = 0;
+  uint64_t fontRevision_ = ~uint64_t(0);
+  GLuint quadVao_ = 0, quadVbo_ = 0, quadIbo_ = 0;
+  size_t quadCapacity_ = 0;
+  GLuint emptyVao_ = 0;
+  GLuint worldSampler_ = 0, uiSampler_ = 0;
+  uint64_t frames_ = 0;
+  Stats stats_;
+  std::vector<QuadVertex> quadScratch_;
+  std::vector<QuadRun> runScratch_;
+};
+
+}  // namespace zudav

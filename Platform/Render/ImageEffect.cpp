@@ -1,0 +1,15 @@
+#include "Platform/Render/ImageEffect.h"
+
+#include "Platform/Core/Engine.h"
+#include "Platform/Render/RenderWorld.h"
+#include "Platform/Serialization/Registry.h"
+
+namespace zudav {
+
+void Graphics::Blit(const RenderImage& source, const RenderImage& destination, const Material& material) {
+  Engine::Current().Get<RenderWorld>().Blit(source, destination, material);
+}
+
+ZUDAV_REGISTER(ImageEffect) { Registry::Add(ComponentType::Of<ImageEffect>(), "ImageEffect"); }
+
+}  // namespace zudav

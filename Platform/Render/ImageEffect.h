@@ -1,0 +1,31 @@
+#pragma once
+// A component on a camera that processes the camera's finished image: after the camera has drawn,
+// each enabled effect on its object, in the order of its components, is handed the image so far
+// (`source`) and an empty image (`destination`) to fill with Graphics::Blit; what it leaves in the
+// destination is the next effect's source (an effect that blits nothing passes the image on). This
+// runs headless too, where the images are never drawn, so effects behave the same in tests.
+#include "Platform/Core/Component.h"
+#include "Platform/Render/Material.h"
+
+namespace zudav {
+
+// An image of a camera's frame, named for Graphics::Blit.
+struct RenderImage {
+  int id = 0;
+  int width = 0;
+  int height = 0;
+};
+
+struct Graphics {
+  // Draws `source` through `material` into `destination`: one full-screen pass of the material's
+  // shader, which reads the source as _MainTex and the material's floats and ints by name. Only
+  // meaningful inside OnRenderImage; the material's values are taken as they are at the call.
+  static void Blit(const RenderImage& source, const RenderImage& destination, const Material& material);
+};
+
+class ImageEffect : public Component {
+ public:
+  virtual void OnRenderImage(const RenderImage& source, const RenderImage& destination) = 0;
+};
+
+}  // namespace zudav

@@ -1,0 +1,174 @@
+#include "Platform/Render/RenderWorld.h"
+
+#include <algorithm>
+
+#include "Platform/Core/Engine.h"
+#include "Platform/Core/Log.h"
+#include "Platform/Core/Screen.h"
+#include "Platform/Core/Transform.h"
+#include "Platform/Render/Camera.h"
+#include "Platform/Render/MeshRenderer.h"
+#include "Platform/Render/SpriteRenderer.h"
+
+namespace zudav {
+
+RenderWorld::RenderWorld() {
+  // Made on first use, perhaps while a scene is already active: its settings hold from now on.
+  if (Engine::HasCurrent()) settings = RenderSettings::Of(Engine::Current().activeScene());
+}
+
+RenderWorld::~RenderWorld() = default;
+
+void RenderWorld::Add(Camera& camera) {
+  if (std::find(cameras_.begin(), cameras_.end(), &camera) == cameras_.end()) cameras_.push_back(&camera);
+}
+
+void RenderWorld::Remove(Camera& camera) { std::erase(cameras_, &camera); }
+
+namespace {
+template <class T>
+void AddTo(std::vector<T*>& list, T& item, size_t& slot) {
+  slot = list.size();
+  list.push_back(&item);
+}
+// Swaps the last item into the freed slot; returns it (or null) so that it can learn its new slot.
+template <class T>
+T* RemoveFrom(std::vector<T*>& list, T& item, size_t slot) {
+  if (slot >= list.size() || list[slot] != &item) return nullptr;
+  list[slot] = list.back();
+  list.pop_back();
+  return slot < list.size() ? list[slot] : nullptr;
+}
+}  // namespace
+
+void RenderWorld::Add(Renderer& renderer) {
+  if (auto* m = dynamic_cast<MeshRenderer*>(&renderer)) AddTo(meshes_, *m, renderer.slot_.value);
+  else if (auto* s = dynamic_cast<SpriteRenderer*>(&renderer)) AddTo(sprites_, *s, renderer.slot_.value);
+}
+
+void RenderWorld::Remove(Renderer& renderer) {
+  if (auto* m = dynamic_cast<MeshRenderer*>(&renderer)) {
+    batches_.Release(*m);
+    if (Renderer* moved = RemoveFrom(meshes_, *m, renderer.slot_.value)) moved->slot_.value = renderer.slot_.value;
+  } else if (auto* s = dynamic_cast<SpriteRenderer*>(&renderer)) {
+    if (Renderer* moved = RemoveFrom(sprites_, *s, renderer.slot_.value)) moved->slot_.value = renderer.slot_.value;
+  }
+}
+
+void RenderWorld::SceneActivated(Scene& scene) {
+  settings = RenderSettings::Of(scene);
+  std::vector<MeshRenderer*> own;
+  for (MeshRenderer* m : meshes_)
+    if (m->gameObject().scene() == &scene) own.push_back(m);
+  batches_.Build(own);
+}
+
+void RenderWorld::Blit(const RenderImage& source, const RenderImage& destination, const Material& material) {
+  if (!chain_) {
+    Log::Warning("Graphics::Blit is only meaningful inside an image effect's OnRenderImage");
+    return;
+  }
+  if (destination.id == chain_->destination.id) chain_->written = true;
+  if (chain_->frame) chain_->frame->imageOps.push_back({source.id, destination.id, material});
+}
+
+void RenderWorld::RunImageEffects(Camera& camera, CameraFrame* out) {
+  RenderImage image{0, Screen::width, Screen::height};
+  int nextId = 1;
+  for (ImageEffect* effect : camera.gameObject().GetComponents<ImageEffect>()) {
+    if (!effect->isActiveAndEnabled()) continue;
+    EffectChain chain{out, RenderImage{nextId++, Screen::width, Screen::height}, false};
+    chain_ = &chain;
+    effect->OnRenderImage(image, chain.destination);
+    chain_ = nullptr;
+    if (chain.written) image = chain.destination;
+  }
+  if (out) out->output = image.id;
+}
+
+namespace {
+float DistanceSquared(const Vector3& a, const Vector3& b) {
+  const Vector3 d = a - b;
+  return glm::dot(d, d);
+}
+
+SpriteDraw SpriteDrawOf(const SpriteRenderer& r) {
+  const Sprite& s = *r.sprite;
+  const float w = float(s.texture->width), h = float(s.texture->height);
+  // The sprite's rectangle counts rows from the top of the image; texture v runs upwards.
+  float u0 = s.rect.x / w, u1 = (s.rect.x + s.rect.z) / w;
+  float v0 = 1 - (s.rect.y + s.rect.w) / h, v1 = 1 - s.rect.y / h;
+  if (r.flipX) std::swap(u0, u1);
+  if (r.flipY) std::swap(v0, v1);
+  return SpriteDraw{s.texture, r.worldCorners(), {u0, v0, u1, v1}, r.color};
+}
+}  // namespace
+
+void RenderWorld::Cull(const Camera& camera, const Frustum& frustum, CameraFrame* out) {
+  for (MeshRenderer* r : meshes_) {
+    if (!camera.DrawsLayer(r->gameObject().layer) || !r->mesh || !frustum.Intersects(r->worldBounds())) continue;
+    r->visible_.value = true;
+    if (out && !batches_.Contains(*r))
+      out->meshes.push_back({r->mesh, r->transform().localToWorldMatrix(), r->material.get()});
+  }
+  if (out)
+    for (const StaticBatches::Batch& b : batches_.batches())
+      if (!b.members.empty() && camera.DrawsLayer(b.layer) && frustum.Intersects(b.bounds))
+        out->meshes.push_back({b.mesh, Matrix4(1), b.material.get()});
+
+  struct Sorted {
+    const SpriteRenderer* renderer;
+    float distance;
+  };
+  std::vector<Sorted> sprites;
+  const Vector3 eye = camera.transform().position();
+  for (SpriteRenderer* r : sprites_) {
+    if (!camera.DrawsLayer(r->gameObject().layer) || !r->sprite || !frustum.Intersects(r->worldBounds())) continue;
+    r->visible_.value = true;
+    if (out) sprites.push_back({r, DistanceSquared(eye, r->transform().position())});
+  }
+  if (!out) return;
+  std::stable_sort(sprites.begin(), sprites.end(), [](const Sorted& a, const Sorted& b) {
+    if (a.renderer->sortingLayer != b.renderer->sortingLayer) return a.renderer->sortingLayer < b.renderer->sortingLayer;
+    if (a.renderer->sortingOrder != b.renderer->sortingOrder) return a.renderer->sortingOrder < b.renderer->sortingOrder;
+    return a.distance > b.distance;
+  });
+  for (const Sorted& s : sprites) out->sprites.push_back(SpriteDrawOf(*s.renderer));
+}
+
+void RenderWorld::Present() {
+  batches_.ReleaseChanged();
+  batches_.Refresh();
+  for (MeshRenderer* r : meshes_) r->visible_.value = false;
+  for (SpriteRenderer* r : sprites_) r->visible_.value = false;
+
+  std::vector<Camera*> order = cameras_;
+  std::stable_sort(order.begin(), order.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+  frame_.Clear();
+  frame_.width = Screen::width;
+  frame_.height = Screen::height;
+  for (Camera* camera : order) {
+    const Matrix4 view = camera->viewMatrix(), projection = camera->projectionMatrix();
+    CameraFrame* out = nullptr;
+    if (device_) {
+      out = &frame_.cameras.emplace_back();
+      out->view = view;
+      out->projection = projection;
+      out->position = camera->transform().position();
+      out->clear = camera->clear;
+      out->background = camera->backgroundColor;
+      out->skybox = settings.skybox.get();
+      out->ambient = settings.ambientLight;
+      out->fog = settings.fog;
+      out->fogColor = settings.fogColor;
+      out->fogDensity = settings.fogDensity;
+    }
+    Cull(*camera, Frustum::FromMatrix(projection * view), out);
+    RunImageEffects(*camera, out);
+  }
+  if (!device_) return;
+  if (overlay_) overlay_(frame_);
+  device_->Draw(frame_);
+}
+
+}  // namespace zudav

@@ -1,0 +1,71 @@
+#pragma once
+// The renderer's state for one engine: the enabled cameras and renderers, the scene's render
+// settings, the static batches, and the graphics device (none headless). In the Present phase it
+// computes every renderer's visibility, runs the cameras' image effects and, with a device, hands
+// it the frame to draw.
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "Platform/Core/Subsystem.h"
+#include "Platform/Render/Frame.h"
+#include "Platform/Render/Frustum.h"
+#include "Platform/Render/ImageEffect.h"
+#include "Platform/Render/RenderSettings.h"
+#include "Platform/Render/StaticBatches.h"
+
+namespace zudav {
+
+class Camera;
+class Renderer;
+class MeshRenderer;
+class SpriteRenderer;
+
+class RenderWorld : public Subsystem {
+ public:
+  RenderWorld();
+  ~RenderWorld() override;
+
+  RenderSettings settings;
+
+  void UseDevice(std::unique_ptr<GraphicsDevice> device) { device_ = std::move(device); }
+  GraphicsDevice* device() const { return device_.get(); }
+  // Adds the UI to a frame being built (the UI painter installs itself here).
+  using OverlayPainter = std::function<void(Frame&)>;
+  void SetOverlayPainter(OverlayPainter painter) { overlay_ = std::move(painter); }
+
+  // Enabled cameras on active objects, in the order they were enabled.
+  const std::vector<Camera*>& cameras() const { return cameras_; }
+  const StaticBatches& staticBatches() const { return batches_; }
+
+  void Add(Camera& camera);
+  void Remove(Camera& camera);
+  void Add(Renderer& renderer);
+  void Remove(Renderer& renderer);
+  void Blit(const RenderImage& source, const RenderImage& destination, const Material& material);
+
+  void Present() override;
+  void SceneActivated(Scene& scene) override;
+
+ private:
+  void Cull(const Camera& camera, const Frustum& frustum, CameraFrame* out);
+  void RunImageEffects(Camera& camera, CameraFrame* out);
+
+  std::unique_ptr<GraphicsDevice> device_;
+  OverlayPainter overlay_;
+  std::vector<Camera*> cameras_;
+  // Each renderer knows its slot, so that leaving is swift even in a school of thousands.
+  std::vector<MeshRenderer*> meshes_;
+  std::vector<SpriteRenderer*> sprites_;
+  StaticBatches batches_;
+  Frame frame_;
+  // While a camera's image effects run: where their blits go.
+  struct EffectChain {
+    CameraFrame* frame = nullptr;  // null headless
+    RenderImage destination;
+    bool written = false;
+  };
+  EffectChain* chain_ = nullptr;
+};
+
+}  // namespace zudav
