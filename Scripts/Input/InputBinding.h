@@ -1,14 +1,12 @@
 #pragma once
-#include <cstdint>
+#include "Platform/Input/KeyCode.h"
 
 namespace zudav {
 
-enum class KeyCode : int32_t;  // Platform/Input/KeyCode.h; 0 is None
-
-// The two keys that trigger one action; KeyCode{} (None) marks an empty slot.
+// The two keys that trigger one action; None marks an empty slot.
 struct InputBinding {
-  KeyCode primaryKey{};
-  KeyCode secondaryKey{};
+  KeyCode primaryKey = KeyCode::None;
+  KeyCode secondaryKey = KeyCode::None;
 
   InputBinding() = default;
   InputBinding(KeyCode primary, KeyCode secondary) : primaryKey(primary), secondaryKey(secondary) {}

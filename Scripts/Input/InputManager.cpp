@@ -1,0 +1,203 @@
+#include "Scripts/Input/InputManager.h"
+
+#include <charconv>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "Platform/Input/Input.h"
+#include "Platform/Prefs/Prefs.h"
+#include "Platform/Serialization/Registry.h"
+
+namespace zudav {
+namespace {
+
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+
+// A signed 32-bit decimal with optional white space around it and an optional sign.
+std::optional<int32_t> ParseKeyCode(std::string_view text) {
+  while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsSpace(text.back())) text.remove_suffix(1);
+  if (!text.empty() && text.front() == '+') {
+    text.remove_prefix(1);
+    if (text.empty() || text.front() == '-') return std::nullopt;
+  }
+  int32_t value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+// The stored "{0},{1}" form of a binding; absent when it does not have exactly two numbers.
+std::optional<InputBinding> ParseBinding(const std::string& stored) {
+  const auto comma = stored.find(',');
+  if (comma == std::string::npos || stored.find(',', comma + 1) != std::string::npos) return std::nullopt;
+  const auto primary = ParseKeyCode(std::string_view(stored).substr(0, comma));
+  const auto secondary = ParseKeyCode(std::string_view(stored).substr(comma + 1));
+  if (!primary || !secondary) return std::nullopt;
+  return InputBinding(static_cast<KeyCode>(*primary), static_cast<KeyCode>(*secondary));
+}
+
+std::string FormatBinding(const InputBinding& binding) {
+  return std::to_string(static_cast<int32_t>(binding.primaryKey)) + "," +
+         std::to_string(static_cast<int32_t>(binding.secondaryKey));
+}
+
+std::string SaveKey(InputAction action) { return InputManager::SavePrefix + InputActionName(action); }
+
+}  // namespace
+
+void InputManager::Awake() {
+  InputManager* existing = Instance();
+  if (existing && existing != this) {
+    Destroy(gameObject());
+    return;
+  }
+  Singleton::Awake();
+  DontDestroyOnLoad(gameObject());
+  Load();
+}
+
+void InputManager::Update() {
+  latest_ = 1 - latest_;
+  KeyStates& current = keyStates_[latest_];
+  for (const auto& [action, binding] : KeyboardMapping) {
+    const int index = static_cast<int>(action);
+    if (index < 0 || index >= kInputActionCount) continue;
+    // The secondary key counts only when the primary one is empty or not held.
+    current[index] = (binding.primaryKey != KeyCode::None && GetKeyState(binding.primaryKey)) ||
+                     (binding.secondaryKey != KeyCode::None && GetKeyState(binding.secondaryKey));
+  }
+  UpdateSimulatedKeys();
+}
+
+bool InputManager::GetActionKey(InputAction action) const { return currentKeyStates()[static_cast<int>(action)]; }
+
+bool InputManager::GetActionKeyDown(InputAction action) const {
+  const int i = static_cast<int>(action);
+  return currentKeyStates()[i] && !previousKeyStates()[i];
+}
+
+bool InputManager::GetActionKeyUp(InputAction action) const {
+  const int i = static_cast<int>(action);
+  return !currentKeyStates()[i] && previousKeyStates()[i];
+}
+
+void InputManager::SimulateKey(KeyCode key) { simulatedKeys[key].currentFrame = true; }
+
+bool InputManager::GetKeyState(KeyCode key) const {
+  const auto it = simulatedKeys.find(key);
+  if (it != simulatedKeys.end() && it->second.currentFrame) return true;
+  return Input::GetKey(key);
+}
+
+void InputManager::UpdateSimulatedKeys() {
+  for (auto it = simulatedKeys.begin(); it != simulatedKeys.end();) {
+    SimulatedKeyState& state = it->second;
+    if (!state.currentFrame) {
+      it = simulatedKeys.erase(it);
+      continue;
+    }
+    state.previousFrame = true;
+    state.currentFrame = false;
+    ++it;
+  }
+}
+
+void InputManager::Modify(InputAction action, KeyCode newKey, KeyCode secondaryKey) {
+  InputBinding& binding = KeyboardMapping[action];
+  if (newKey != KeyCode::None) binding.primaryKey = newKey;
+  if (secondaryKey != KeyCode::None) binding.secondaryKey = secondaryKey;
+}
+
+void InputManager::ClearPrimaryKey(InputAction action) {
+  const auto it = KeyboardMapping.find(action);
+  if (it != KeyboardMapping.end()) it->second.primaryKey = KeyCode::None;
+}
+
+void InputManager::ClearSecondaryKey(InputAction action) {
+  const auto it = KeyboardMapping.find(action);
+  if (it != KeyboardMapping.end()) it->second.secondaryKey = KeyCode::None;
+}
+
+void InputManager::SetDefaults() {
+  KeyboardMapping.clear();
+  for (int i = 0; i < kInputActionCount; ++i) {
+    const auto action = static_cast<InputAction>(i);
+    KeyboardMapping[action] = GetDefaultBinding(action);
+  }
+  Save();
+}
+
+void InputManager::Save() {
+  for (const auto& [action, binding] : KeyboardMapping) Prefs::SetString(SaveKey(action), FormatBinding(binding));
+  Prefs::Save();
+}
+
+void InputManager::Load() {
+  KeyboardMapping.clear();
+  for (int i = 0; i < kInputActionCount; ++i) {
+    const auto action = static_cast<InputAction>(i);
+    std::optional<InputBinding> stored;
+    if (Prefs::HasKey(SaveKey(action))) stored = ParseBinding(Prefs::GetString(SaveKey(action)));
+    KeyboardMapping[action] = stored.value_or(GetDefaultBinding(action));
+  }
+}
+
+const std::map<InputAction, InputBinding>& InputManager::Mappings() {
+  if (KeyboardMapping.empty()) Load();
+  return KeyboardMapping;
+}
+
+InputBinding InputManager::GetDefaultBinding(InputAction action) {
+  switch (action) {
+    case InputAction::MoveLeft: return {KeyCode::A, KeyCode::None};
+    case InputAction::MoveRight: return {KeyCode::D, KeyCode::None};
+    case InputAction::MoveForward: return {KeyCode::W, KeyCode::None};
+    case InputAction::MoveBackward: return {KeyCode::S, KeyCode::None};
+    case InputAction::Interact: return {KeyCode::None, KeyCode::Mouse0};
+    case InputAction::UseItem: return {KeyCode::None, KeyCode::Mouse1};
+    case InputAction::Slot0: return {KeyCode::Alpha1, KeyCode::None};
+    case InputAction::Slot1: return {KeyCode::Alpha2, KeyCode::None};
+    case InputAction::Slot2: return {KeyCode::Alpha3, KeyCode::None};
+    case InputAction::Slot3: return {KeyCode::Alpha4, KeyCode::None};
+    case InputAction::Slot4: return {KeyCode::Alpha5, KeyCode::None};
+    case InputAction::Run: return {KeyCode::LeftShift, KeyCode::None};
+    case InputAction::LookBehind: return {KeyCode::Space, KeyCode::None};
+    case InputAction::Jump: return {KeyCode::Space, KeyCode::None};
+    case InputAction::PauseOrCancel: return {KeyCode::Escape, KeyCode::None};
+    default: return {KeyCode::None, KeyCode::None};
+  }
+}
+
+std::string InputManager::KeyCodeToDisplayString(KeyCode key) {
+  switch (key) {
+    case KeyCode::None: return "";
+    case KeyCode::Escape: return "ESC";
+    case KeyCode::Mouse0: return "Left Mouse Button";
+    case KeyCode::Mouse1: return "Right Mouse Button";
+    case KeyCode::Mouse2: return "Middle Mouse Button";
+    default: break;
+  }
+  if (key >= KeyCode::Alpha0 && key <= KeyCode::Alpha9)
+    return std::to_string(static_cast<int>(key) - static_cast<int>(KeyCode::Alpha0));
+  return KeyCodeName(key);
+}
+
+std::string InputManager::ConvertInputActionToString(InputAction action) const {
+  const auto it = KeyboardMapping.find(action);
+  if (it != KeyboardMapping.end()) {
+    if (it->second.primaryKey != KeyCode::None) return KeyCodeToDisplayString(it->second.primaryKey);
+    if (it->second.secondaryKey != KeyCode::None) return KeyCodeToDisplayString(it->second.secondaryKey);
+  }
+  return InputActionName(action);
+}
+
+ZUDAV_REGISTER(InputManager) {
+  Register<InputManager>("InputManager")
+      .Operation("SetDefaults", &InputManager::SetDefaults)
+      .Operation("Save", &InputManager::Save)
+      .Operation("Load", &InputManager::Load);
+}
+
+}  // namespace zudav
