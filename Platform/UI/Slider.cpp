@@ -11,7 +11,7 @@ namespace zudav {
 float Slider::Clamped(float v) const {
   const float low = std::min(minValue, maxValue), high = std::max(minValue, maxValue);
   v = std::clamp(v, low, high);
-  return wholeNumbers ? std::round(v) : v;
+  return wholeNumbers ? static_cast<float>(math::RoundToInt(v)) : v;
 }
 
 float Slider::normalizedValue() const {
