@@ -1,0 +1,96 @@
+"""The school's interface: the HUD canvas the player hides when the game is lost, and an overlay
+canvas above it for the black screen and the high-score line of the game-over countdown."""
+import ui
+from scene import Asset, Call, Obj, Ref
+
+UI = "Sprites/UI/"
+ITEM_OFFSETS = [-160, -80, 0, 80, 160]   # the selection frame's x over each of the five slots
+ITEM_TEXTURES = ["Item00_Nothing", "Item01_ZestyBar", "Item02_YellowDoorLock", "Item03_PrincipalsKeys",
+                 "Item04_BSODA", "Item05_Quarter", "Item06_Tape", "Item07_AlarmClock", "Item08_NoSquee",
+                 "Item09_SafetyScissors", "Item10_BigBoots", "Item11_Teleporter", "Item12_Lokum"]
+ITEM_NAMES = ["Nothing", "Energy flavored Zesty Bar", "Yellow Door Lock", "Principal's Keys", "BSODA", "Quarter",
+              "Velko Anti Hearing and Disorienting Tape", "Alarm Clock", "WD-NoSquee (Door Type)",
+              "Safety Scissors", "Big Ol' Boots", "Teleportation Teleporter", "Lokum (Speed Sweet)"]
+
+
+class Hud:
+    pass
+
+
+def build(s, pace):
+    h = Hud()
+    canvas = ui.canvas("hud", "HUD")
+    h.canvas = canvas
+
+    h.reticle = canvas.child(ui.image("reticle", f"{UI}Reticle.png", size=(16, 16)))
+
+    canvas.child(ui.image("notebookIcon", f"{UI}NotebookIcon.png", "top-left", (16, -12), (48, 48)))
+    h.count = canvas.child(ui.text("notebookCount", "", "top-left", (72, -16), (420, 40), 30,
+                                   alignment="MiddleLeft"))
+
+    h.stamina = canvas.child(ui.rect(Obj("stamina", name="Stamina"), "bottom-left", (20, 24), (256, 32)))
+    canvas.child(ui.text("staminaLabel", "Stamina", "bottom-left", (20, 60), (256, 28), 22, alignment="MiddleLeft"))
+    frame = h.stamina.child(ui.image("staminaFrame", f"{UI}StaminaFrame.png", stretch=True))
+    fill_area = h.stamina.child(ui.rect(Obj("staminaFillArea"), stretch=True))
+    fill = fill_area.child(ui.image("staminaFill", f"{UI}StaminaFill.png", stretch=True))
+    h.stamina.add("Slider", minValue=0, maxValue=100, value=100, wholeNumbers=False, interactable=False,
+                  fillRect=Ref(fill, "RectTransform"), targetGraphic=Ref(frame, "Image"))
+    h.warning = canvas.child(ui.text("staminaWarning", "You need rest!", "bottom-left", (20, 92), (320, 36), 28,
+                                     color=(1, 0.2, 0.2, 1), alignment="MiddleLeft", active=False))
+
+    items = canvas.child(ui.rect(Obj("items", name="Items"), "top-right", (-24, -16), (400, 72), pivot=(1, 1)))
+    h.slots = []
+    for i, x in enumerate(ITEM_OFFSETS):
+        items.child(ui.image(f"itemSlotBack{i}", f"{UI}ItemSlot.png", pos=(x, 0), size=(72, 72)))
+        h.slots.append(items.child(ui.raw_image(f"itemSlot{i}", f"Textures/Items/{ITEM_TEXTURES[0]}.png",
+                                                pos=(x, 0), size=(60, 60))))
+    h.select = items.child(ui.image("itemSelect", f"{UI}ItemSelect.png", pos=(ITEM_OFFSETS[0], -2), size=(76, 76)))
+    h.item_text = canvas.child(ui.text("itemText", ITEM_NAMES[0], "top-right", (-24, -92), (520, 34), 24,
+                                       alignment="MiddleRight", pivot=(1, 1)))
+
+    h.detention = canvas.child(ui.text("detentionText", "", "top", (0, -80), (700, 90), 30,
+                                       color=(1, 0.3, 0.3, 1), pivot=(0.5, 1)))
+    h.detention.add("DetentionTextScript", door=Ref(s.room_doors["p"][0], "DoorScript"))
+
+    h.countdown = canvas.child(ui.text("countdown", "", "top", (0, -180), (1100, 130), 26,
+                                       color=(1, 0.85, 0.2, 1), pivot=(0.5, 1)))
+    h.countdown.add("Zamanlayici", zamanlayici=Ref(h.countdown, "Text"), zaman=pace.VELKO_WAIT,
+                    gc=Ref(s.gc, "GameControllerScript"), pulse=Ref(s.camera, "PulsingScript"))
+    h.shield_text = canvas.child(ui.text("shieldText", "Kalkan: Kapalı", "bottom-left", (300, 24), (260, 32), 24,
+                                         color=(1, 0, 0, 1), alignment="MiddleLeft"))
+
+    h.message = canvas.child(ui.text("notebookMessage", "You found a ZudavBook!", "center", (0, 120), (800, 60), 40))
+    h.message.add("TextFadeOut", text=Ref(h.message, "Text"), fadeDuration=2)
+
+    h.boots = canvas.child(ui.image("boots", f"{UI}Boots.png", pos=(0, 375), size=(420, 420), active=False))
+
+    h.jump_rope = canvas.child(ui.rect(Obj("jumpRope", name="Jump Rope", active=False), stretch=True))
+    rope = h.jump_rope.child(ui.image("rope", f"{UI}JumpRope_0.png", size=(720, 720)))
+    rope.add("Animator")
+    jumps = h.jump_rope.child(ui.text("jumpCount", "0/31", "top", (0, -40), (300, 60), 44, pivot=(0.5, 1)))
+    h.jump_rope.child(ui.text("jumpHint", "Jump when the rope hits the floor!", "bottom", (0, 60), (800, 40), 26))
+    h.jump_rope.add("JumpRopeScript", jumpCount=Ref(jumps, "Text"), rope=Ref(rope, "Animator"),
+                    cs=Ref(s.camera, "CameraScript"), ps=Ref(s.player, "PlayerScript"),
+                    playtime=Ref(s.playtime, "PlaytimeScript"))
+
+    h.pause = canvas.child(ui.rect(Obj("pauseMenu", name="Pause Menu", active=False), stretch=True))
+    h.pause.child(ui.image("pausePanel", f"{UI}Panel.png", size=(560, 420), color=(0, 0, 0, 0.85)))
+    h.pause.child(ui.text("pauseTitle", "Paused", pos=(0, 140), size=(500, 70), font_size=56))
+    h.pause.child(ui.button("resumeButton", "Resume (N)", [Call(s.gc, "GameControllerScript.UnpauseGame")],
+                            pos=(0, 30)))
+    h.pause.child(ui.button("leaveButton", "Leave to the menu (Y)", [Call(s.gc, "GameControllerScript.ExitGame")],
+                            pos=(0, -60), size=(420, 64)))
+    h.pause.child(ui.text("pauseHint", "Y: leave the school    N: keep playing", pos=(0, -150), size=(520, 40),
+                          font_size=24))
+    h.pause.add("PauseMenuScript", gc=Ref(s.gc, "GameControllerScript"))
+
+    overlay = ui.canvas("overlay", "Overlay")
+    h.overlay = overlay
+    h.black = overlay.child(ui.image("blackScreen", None, stretch=True, color=(0, 0, 0, 1), active=False,
+                                     name="Black Screen"))
+    h.high_score = overlay.child(ui.text("highScoreText", "New high score!", pos=(0, 200), size=(800, 80),
+                                         font_size=56, color=(1, 0.9, 0.2, 1), active=False))
+    s.add(canvas)
+    s.add(overlay)
+    s.add(ui.event_system())
+    return h

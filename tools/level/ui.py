@@ -1,0 +1,82 @@
+"""Screen-overlay interface elements for scene files: canvases, texts, pictures and buttons.
+
+Positions are in the canvas's reference pixels (1280 x 720), y up, measured from the anchor.
+"""
+from scene import Asset, Call, Obj, Ref
+
+REFERENCE = [1280, 720]
+FONT_COLOR = [1, 1, 1, 1]
+
+# Anchor points by name: where on the parent an element is pinned.
+ANCHORS = {
+    "center": (0.5, 0.5), "top": (0.5, 1), "bottom": (0.5, 0), "left": (0, 0.5), "right": (1, 0.5),
+    "top-left": (0, 1), "top-right": (1, 1), "bottom-left": (0, 0), "bottom-right": (1, 0),
+}
+
+
+def rect(obj, anchor="center", pos=(0, 0), size=(100, 100), pivot=None, scale=None, stretch=False):
+    """Gives an element its rectangle: pinned at `anchor` (or stretched over the parent)."""
+    if stretch:
+        fields = dict(anchorMin=[0, 0], anchorMax=[1, 1], pivot=[0.5, 0.5], anchoredPosition=[0, 0], size=[0, 0])
+    else:
+        a = list(ANCHORS[anchor])
+        fields = dict(anchorMin=a, anchorMax=a, pivot=list(pivot or a), anchoredPosition=list(pos), size=list(size))
+    if scale:
+        fields["localScale"] = list(scale)
+    obj.add("RectTransform", **fields)
+    return obj
+
+
+def canvas(id, name=None, active=True):
+    o = Obj(id, name=name or id, active=active)
+    o.add("Canvas").add("CanvasScaler", referenceResolution=REFERENCE)
+    return rect(o, stretch=True)
+
+
+def event_system(id="eventSystem"):
+    return Obj(id, name="EventSystem").add("EventSystem")
+
+
+def text(id, value, anchor="center", pos=(0, 0), size=(600, 60), font_size=32, color=FONT_COLOR,
+         alignment="MiddleCenter", style=None, name=None, active=True, pivot=None):
+    o = rect(Obj(id, name=name or id, active=active), anchor, pos, size, pivot=pivot)
+    fields = dict(text=value, fontSize=font_size, color=list(color), alignment=alignment)
+    if style:
+        fields["fontStyle"] = style
+    return o.add("Text", **fields)
+
+
+def image(id, sprite, anchor="center", pos=(0, 0), size=(100, 100), color=(1, 1, 1, 1), name=None,
+          active=True, stretch=False, pivot=None):
+    o = rect(Obj(id, name=name or id, active=active), anchor, pos, size, pivot=pivot, stretch=stretch)
+    fields = dict(color=list(color))
+    if sprite:
+        fields["sprite"] = Asset(sprite)
+    return o.add("Image", **fields)
+
+
+def raw_image(id, texture, anchor="center", pos=(0, 0), size=(100, 100), color=(1, 1, 1, 1), name=None,
+              active=True, stretch=False):
+    o = rect(Obj(id, name=name or id, active=active), anchor, pos, size, stretch=stretch)
+    fields = dict(color=list(color))
+    if texture:
+        fields["texture"] = Asset(texture)
+    return o.add("RawImage", **fields)
+
+
+def button(id, label, on_click, anchor="center", pos=(0, 0), size=(320, 64), font_size=30, name=None,
+           sprite="Sprites/UI/Button.png", hover="Sprites/UI/Button_Hover.png"):
+    """A button with its picture and label; `on_click` is a list of Calls. Pointing at it (or
+    selecting it) swaps in the hover picture and underlines the label."""
+    o = image(id, sprite, anchor, pos, size, name=name)
+    o.add("Button", interactable=True, onClick=list(on_click))
+    label_obj = o.child(text(f"{id}Label", label, "center", (0, 0), size, font_size, color=(0.1, 0.05, 0.05, 1)))
+    o.add("TextUnderliner", text=Ref(label_obj, "Text"))
+    o.add("MouseoverScript",
+          mouseOver=[Call(o, "TextUnderliner.Underline")],
+          mouseLeave=[Call(o, "TextUnderliner.Ununderline")])
+    return o
+
+
+def set_active(target, value):
+    return Call(target, "SceneObject.SetActive", value)
