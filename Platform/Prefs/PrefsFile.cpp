@@ -8,13 +8,13 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <limits>
 #include <sstream>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
 #include "Platform/Core/Log.h"
+#include "Platform/Prefs/PrefValueJson.h"
 
 namespace zudav {
 namespace {
@@ -25,20 +25,6 @@ using Json = nlohmann::json;
 struct Unreadable : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
-
-PrefValue ValueOf(const std::string& key, const Json& j) {
-  if (j.is_string()) return j.get<std::string>();
-  if (j.is_number_float()) return j.get<float>();
-  if (j.is_number_integer()) {
-    const auto v = j.get<int64_t>();
-    if (v >= std::numeric_limits<int32_t>::min() && v <= std::numeric_limits<int32_t>::max()) return static_cast<int32_t>(v);
-  }
-  throw Unreadable("the value of \"" + key + "\" is not an integer, a float or a text");
-}
-
-Json JsonOf(const PrefValue& v) {
-  return std::visit([](const auto& x) { return Json(x); }, v);
-}
 
 // Written in full and flushed to the disk before it replaces the old file.
 void WriteAtomically(const std::string& path, const std::string& text) {
@@ -82,7 +68,11 @@ void PrefsFile::Load() {
     }
     if (!doc.is_object()) throw Unreadable("it is not a JSON object");
     std::map<std::string, PrefValue> values;
-    for (auto& [key, value] : doc.items()) values.emplace(key, ValueOf(key, value));
+    for (auto& [key, value] : doc.items()) {
+      auto v = PrefValueFromJson(value);
+      if (!v) throw Unreadable("the value of \"" + key + "\" is not an integer, a float or a text");
+      values.emplace(key, std::move(*v));
+    }
     values_ = std::move(values);
   } catch (const Unreadable& e) {
     const std::string aside = path_ + ".corrupt";
@@ -95,7 +85,7 @@ void PrefsFile::Load() {
 
 void PrefsFile::Save() {
   Json doc = Json::object();
-  for (auto& [key, value] : values_) doc[key] = JsonOf(value);
+  for (auto& [key, value] : values_) doc[key] = ToJson(value);
   try {
     WriteAtomically(path_, doc.dump(2) + "\n");
   } catch (const std::exception& e) {

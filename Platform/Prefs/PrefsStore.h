@@ -22,6 +22,7 @@ class PrefsStore {
   void SetInt(const std::string& key, int32_t value) { values_[key] = value; }
   void SetFloat(const std::string& key, float value) { values_[key] = value; }
   void SetString(const std::string& key, const std::string& value) { values_[key] = value; }
+  void Set(const std::string& key, PrefValue value) { values_[key] = std::move(value); }
   void DeleteKey(const std::string& key) { values_.erase(key); }
   void DeleteAll() { values_.clear(); }
 

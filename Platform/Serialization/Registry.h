@@ -14,7 +14,8 @@ struct FieldInfo {
   std::string name;
   std::function<void(Component&, const Json&, ReadContext&)> read;
   std::function<Json(const Component&)> write;
-  // For reference fields: the component referred to, so that a path can follow it.
+  // Set for component reference fields only: the component referred to (null when absent), so that
+  // a path can follow it.
   std::function<Component*(const Component&)> follow;
 };
 
@@ -46,14 +47,9 @@ class Registry {
 
 namespace detail {
 template <class M>
-Component* FollowReference(const M&) {
-  return nullptr;
-}
+struct IsComponentRef : std::false_type {};
 template <class T>
-Component* FollowReference(const Ref<T>& r) {
-  if constexpr (std::is_base_of_v<Component, T>) return r.get();
-  else return nullptr;
-}
+struct IsComponentRef<Ref<T>> : std::bool_constant<std::is_base_of_v<Component, T>> {};
 
 template <class A>
 using ArgType = std::remove_cv_t<std::remove_reference_t<A>>;
@@ -89,10 +85,12 @@ class TypeRegistration {
 
   template <class M>
   TypeRegistration& Field(const std::string& name, M T::*member) {
-    info_.fields.push_back(FieldInfo{
+    FieldInfo field{
         name, [member](Component& c, const Json& j, ReadContext& ctx) { Codec<M>::Read(static_cast<T&>(c).*member, j, ctx); },
-        [member](const Component& c) { return Codec<M>::Write(static_cast<const T&>(c).*member); },
-        [member](const Component& c) { return detail::FollowReference(static_cast<const T&>(c).*member); }});
+        [member](const Component& c) { return Codec<M>::Write(static_cast<const T&>(c).*member); }, nullptr};
+    if constexpr (detail::IsComponentRef<M>::value)
+      field.follow = [member](const Component& c) -> Component* { return (static_cast<const T&>(c).*member).get(); };
+    info_.fields.push_back(std::move(field));
     return *this;
   }
 

@@ -1,0 +1,37 @@
+#pragma once
+// The zudav command line.
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace zudav {
+
+struct UsageError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+struct Options {
+  bool headless = false;
+  bool fullscreen = false;  // --fullscreen; --windowed clears it
+  bool help = false;
+  std::string scene = "Warning";  // the first scene of the game
+  std::optional<uint64_t> frames;  // none: until the game quits
+  float dt = 1.0f / 60.0f;
+  std::optional<uint64_t> seed;
+  std::string prefs;   // empty: the default location
+  std::string script;
+  std::vector<std::string> watches;
+  bool events = false;
+  bool bench = false;
+  std::string assets;  // empty: the installed or built Assets folder
+  std::optional<std::pair<int, int>> size;
+  std::string screenshot;
+};
+
+// Throws UsageError naming the argument that is wrong.
+Options ParseCommandLine(const std::vector<std::string>& arguments);
+const char* UsageText();
+
+}  // namespace zudav

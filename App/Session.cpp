@@ -1,0 +1,154 @@
+#include "App/Session.h"
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include "Platform/Audio/AudioMixer.h"
+#include "Platform/Core/Application.h"
+#include "Platform/Core/Assets.h"
+#include "Platform/Core/Log.h"
+#include "Platform/Core/Random.h"
+#include "Platform/Core/Screen.h"
+#include "Platform/Core/Time.h"
+#include "Platform/Input/InputSystem.h"
+#include "Platform/Prefs/Prefs.h"
+#include "Platform/Prefs/PrefsFile.h"
+#include "Platform/Serialization/SceneFile.h"
+
+namespace zudav {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw std::runtime_error("cannot read the script " + path);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::unique_ptr<PrefsStore> OpenPrefs(const std::string& requested) {
+  const std::string path = requested.empty() ? DefaultPrefsPath() : requested;
+  if (path.empty()) {
+    Log::Warning("Neither XDG_CONFIG_HOME nor HOME is set; the preferences are kept for this run only");
+    return std::make_unique<PrefsStore>();
+  }
+  return std::make_unique<PrefsFile>(path);
+}
+
+}  // namespace
+
+std::string DefaultAssetsRoot() {
+  std::error_code ec;
+  const fs::path executable = fs::read_symlink("/proc/self/exe", ec);
+  if (!ec) {
+    const fs::path installed = executable.parent_path().parent_path() / "Assets";
+    if (fs::is_directory(installed / "Scenes", ec)) return installed.string();
+  }
+  return ZUDAV_ASSETS_DIR;
+}
+
+Session::Session(const Options& options, std::FILE* out) : options_(options), out_(out) {
+  Application::Reset();
+  Application::isHeadless = options.headless;
+  Random::Seed(options.seed ? *options.seed : std::random_device{}());
+  if (options.size) {
+    Screen::width = options.size->first;
+    Screen::height = options.size->second;
+  }
+  Assets::SetRoot(options.assets.empty() ? DefaultAssetsRoot() : options.assets);
+  ClearTemplates();
+
+  for (const std::string& watch : options.watches) {
+    try {
+      finalWatches_.push_back(PropertyPath::Value(watch));
+    } catch (const PathError& e) {
+      throw UsageError(std::string("--watch ") + e.what());
+    }
+  }
+  auto& input = [&]() -> ScriptedInputDevice& {
+    engine_ = std::make_unique<Engine>();
+    UseSceneFiles(*engine_);
+    return engine_->Get<InputSystem>().AddDevice<ScriptedInputDevice>();
+  }();
+  if (!options.script.empty()) {
+    scriptLabel_ = options.script;
+    for (ScriptCommand& c : ParseRunnerScript(ReadFile(options.script), options.script)) {
+      if (auto* command = std::get_if<InputCommand>(&c.action)) input.At(c.frame, *command);
+      else commands_.push_back(std::move(c));
+    }
+    std::stable_sort(commands_.begin(), commands_.end(), [](auto& a, auto& b) { return a.frame < b.frame; });
+  }
+  Prefs::Use(OpenPrefs(options.prefs));
+  // A headless run reports the addresses the game opens instead of starting a browser.
+  if (options.headless) Application::SetUrlOpener([](const std::string&) {});
+  if (options.events) InstallEvents();
+  engine_->LoadSceneNow(options.scene);
+}
+
+Session::~Session() {
+  if (logHook_) Log::RemoveHook(logHook_);
+  if (quitHandler_) Application::RemoveQuitHandler(quitHandler_);
+  Application::SetUrlOpener(nullptr);
+  engine_.reset();
+}
+
+void Session::InstallEvents() {
+  logHook_ = Log::AddHook([this](const std::string& message, const std::string&, LogType type) {
+    out_.Event(Time::frameCount, "log", {{"level", LogTypeName(type)}, {"message", message}});
+  });
+  engine_->AddSceneActivatedHandler([this](Scene& scene) { out_.Event(Time::frameCount, "scene", {{"name", scene.name()}}); });
+  engine_->Get<AudioMixer>().SetSoundListener([this](const SoundEvent& e) {
+    out_.Event(Time::frameCount, "sound",
+               {{"object", e.object}, {"clip", e.clip}, {"oneshot", e.oneShot}, {"volume", e.volume}});
+  });
+  quitHandler_ = Application::AddQuitHandler([this] { out_.Event(Time::frameCount, "quit"); });
+  if (options_.headless)
+    Application::SetUrlOpener([this](const std::string& url) { out_.Event(Time::frameCount, "url", {{"url", url}}); });
+}
+
+void Session::Apply(const ScriptCommand& command) {
+  try {
+    if (auto* set = std::get_if<SetCommand>(&command.action)) set->path.Write(set->value);
+    else if (auto* call = std::get_if<CallCommand>(&command.action)) call->path.Invoke(call->argument);
+    else if (auto* watch = std::get_if<WatchCommand>(&command.action)) out_.Watch(Time::frameCount, watch->path.text(), watch->path.Read());
+  } catch (const PathError& e) {
+    throw ScriptError(scriptLabel_ + ":" + std::to_string(command.line) + ": " + e.what());
+  }
+}
+
+void Session::Frame(float realDeltaTime) {
+  const uint64_t frame = Time::frameCount + 1;
+  size_t watches = nextCommand_;
+  for (; nextCommand_ < commands_.size() && commands_[nextCommand_].frame <= frame; ++nextCommand_)
+    if (!std::holds_alternative<WatchCommand>(commands_[nextCommand_].action)) Apply(commands_[nextCommand_]);
+
+  const auto start = std::chrono::steady_clock::now();
+  engine_->Step(realDeltaTime);
+  times_.Add(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+
+  // A watch reads the value as its frame ends.
+  for (; watches < nextCommand_; ++watches)
+    if (std::holds_alternative<WatchCommand>(commands_[watches].action)) Apply(commands_[watches]);
+}
+
+bool Session::quitRequested() const { return Application::quitRequested(); }
+
+void Session::Finish() {
+  for (const PropertyPath& watch : finalWatches_) {
+    try {
+      out_.Watch(Time::frameCount, watch.text(), watch.Read());
+    } catch (const PathError& e) {
+      throw UsageError(std::string("--watch ") + e.what());
+    }
+  }
+  Application::Quit();
+  if (options_.bench) out_.Write(JsonLine{{"bench", times_.Summary()}});
+}
+
+}  // namespace zudav
