@@ -1,6 +1,5 @@
 #include "App/Session.h"
 
-#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -71,18 +70,13 @@ Session::Session(const Options& options, std::FILE* out) : options_(options), ou
       throw UsageError(std::string("--watch ") + e.what());
     }
   }
-  auto& input = [&]() -> ScriptedInputDevice& {
-    engine_ = std::make_unique<Engine>();
-    UseSceneFiles(*engine_);
-    return engine_->Get<InputSystem>().AddDevice<ScriptedInputDevice>();
-  }();
+  engine_ = std::make_unique<Engine>();
+  UseSceneFiles(*engine_);
+  auto& input = engine_->Get<InputSystem>().AddDevice<ScriptedInputDevice>();
   if (!options.script.empty()) {
-    scriptLabel_ = options.script;
-    for (ScriptCommand& c : ParseRunnerScript(ReadFile(options.script), options.script)) {
-      if (auto* command = std::get_if<InputCommand>(&c.action)) input.At(c.frame, *command);
-      else commands_.push_back(std::move(c));
-    }
-    std::stable_sort(commands_.begin(), commands_.end(), [](auto& a, auto& b) { return a.frame < b.frame; });
+    auto watch = [this](const std::string& path, const Json& value) { out_.Watch(Time::frameCount, path, value); };
+    script_ = std::make_unique<ScriptPlayer>(ParseRunnerScript(ReadFile(options.script), options.script), options.script,
+                                             input, watch);
   }
   Prefs::Use(OpenPrefs(options.prefs));
   // A headless run reports the addresses the game opens instead of starting a browser.
@@ -112,29 +106,12 @@ void Session::InstallEvents() {
     Application::SetUrlOpener([this](const std::string& url) { out_.Event(Time::frameCount, "url", {{"url", url}}); });
 }
 
-void Session::Apply(const ScriptCommand& command) {
-  try {
-    if (auto* set = std::get_if<SetCommand>(&command.action)) set->path.Write(set->value);
-    else if (auto* call = std::get_if<CallCommand>(&command.action)) call->path.Invoke(call->argument);
-    else if (auto* watch = std::get_if<WatchCommand>(&command.action)) out_.Watch(Time::frameCount, watch->path.text(), watch->path.Read());
-  } catch (const PathError& e) {
-    throw ScriptError(scriptLabel_ + ":" + std::to_string(command.line) + ": " + e.what());
-  }
-}
-
 void Session::Frame(float realDeltaTime) {
-  const uint64_t frame = Time::frameCount + 1;
-  size_t watches = nextCommand_;
-  for (; nextCommand_ < commands_.size() && commands_[nextCommand_].frame <= frame; ++nextCommand_)
-    if (!std::holds_alternative<WatchCommand>(commands_[nextCommand_].action)) Apply(commands_[nextCommand_]);
-
+  if (script_) script_->BeforeFrame(Time::frameCount + 1);
   const auto start = std::chrono::steady_clock::now();
   engine_->Step(realDeltaTime);
   times_.Add(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
-
-  // A watch reads the value as its frame ends.
-  for (; watches < nextCommand_; ++watches)
-    if (std::holds_alternative<WatchCommand>(commands_[watches].action)) Apply(commands_[watches]);
+  if (script_) script_->AfterFrame();
 }
 
 bool Session::quitRequested() const { return Application::quitRequested(); }

@@ -8,7 +8,7 @@
 #include "App/CommandLine.h"
 #include "App/FrameTimes.h"
 #include "App/JsonLines.h"
-#include "App/RunnerScript.h"
+#include "App/ScriptPlayer.h"
 #include "Platform/Core/Engine.h"
 
 namespace zudav {
@@ -34,14 +34,11 @@ class Session {
 
  private:
   void InstallEvents();
-  void Apply(const ScriptCommand& command);
 
   Options options_;
   JsonLines out_;
   std::unique_ptr<Engine> engine_;
-  std::vector<ScriptCommand> commands_;  // set, call and watch, in frame order
-  size_t nextCommand_ = 0;
-  std::string scriptLabel_;
+  std::unique_ptr<ScriptPlayer> script_;
   std::vector<PropertyPath> finalWatches_;
   FrameTimes times_;
   int logHook_ = 0;

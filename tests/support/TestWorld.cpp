@@ -3,19 +3,23 @@
 #include <gtest/gtest.h>
 
 #include "Platform/Core/Application.h"
+#include "Platform/Core/Assets.h"
 #include "Platform/Core/Random.h"
 #include "Platform/Core/Time.h"
 #include "Platform/Input/InputSystem.h"
+#include "Platform/Prefs/Prefs.h"
 #include "Platform/Serialization/SceneFile.h"
 
 namespace zudav::test {
 
-TestWorld::TestWorld(uint64_t seed) {
+TestWorld::TestWorld(uint64_t seed) : assetsRoot_(Assets::root()) {
   Application::Reset();
   Random::Seed(seed);
   engine_ = std::make_unique<Engine>();
   UseSceneFiles(*engine_);
   input_ = &engine_->Get<InputSystem>().AddDevice<ScriptedInputDevice>();
+  engine_->AddSceneActivatedHandler([this](Scene& s) { loadedScenes_.push_back(s.name()); });
+  engine_->Get<AudioMixer>().SetSoundListener([this](const SoundEvent& e) { sounds_.push_back(e); });
   Log::SetEchoToStderr(false);
   hook_ = Log::AddHook([this](const std::string& message, const std::string&, LogType type) {
     log_.push_back({type, message});
@@ -26,15 +30,34 @@ TestWorld::~TestWorld() {
   engine_.reset();
   Log::RemoveHook(hook_);
   Log::SetEchoToStderr(true);
+  if (Assets::root() != assetsRoot_) {
+    Assets::SetRoot(assetsRoot_);
+    ClearTemplates();
+  }
 }
 
 void TestWorld::LoadJson(const std::string& sceneText, const std::string& sceneName) {
   engine_->ActivateScene(ReadScene(sceneName, sceneText, sceneName + ".json"));
 }
 
-void TestWorld::Step(int frames, float dt) {
-  for (int i = 0; i < frames; ++i) engine_->Step(dt);
+void TestWorld::UseAssets(const std::string& directory) {
+  Assets::SetRoot(directory);
+  ClearTemplates();
 }
+
+void TestWorld::Step(int frames, float dt) {
+  for (int i = 0; i < frames; ++i) {
+    try {
+      for (auto& s : scripts_) s->BeforeFrame(Time::frameCount + 1);
+      engine_->Step(dt);
+      for (auto& s : scripts_) s->AfterFrame();
+    } catch (const ScriptError& e) {
+      ADD_FAILURE() << e.what();
+    }
+  }
+}
+
+void TestWorld::Seed(uint64_t seed) { Random::Seed(seed); }
 
 void TestWorld::Queue(InputCommand command) { input_->At(Time::frameCount + 1, command); }
 
@@ -60,6 +83,15 @@ void TestWorld::Axis(const std::string& name, float value) {
 
 void TestWorld::Pointer(float x, float y) { Queue(PointerCommand{{x, y}}); }
 
+void TestWorld::Script(const std::string& lines) {
+  try {
+    auto watch = [this](const std::string& path, const Json& value) { watched_.push_back({Time::frameCount, path, value}); };
+    scripts_.push_back(std::make_unique<ScriptPlayer>(ParseRunnerScript(lines, "script"), "script", *input_, watch));
+  } catch (const ScriptError& e) {
+    ADD_FAILURE() << e.what();
+  }
+}
+
 SceneObject& TestWorld::Object(const std::string& name) {
   SceneObject* o = FindObject(name);
   if (!o) {
@@ -68,6 +100,8 @@ SceneObject& TestWorld::Object(const std::string& name) {
   }
   return *o;
 }
+
+PrefsStore& TestWorld::prefs() { return Prefs::store(); }
 
 int TestWorld::CountLog(LogType type) const {
   int n = 0;
