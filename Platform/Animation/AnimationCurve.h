@@ -27,7 +27,6 @@ class AnimationCurve {
 
   float Evaluate(float time) const;  // 0 for a curve without keys
   const std::vector<Keyframe>& keys() const { return keys_; }
-  float duration() const { return keys_.empty() ? 0 : keys_.back().time - keys_.front().time; }
 
  private:
   std::vector<Keyframe> keys_;

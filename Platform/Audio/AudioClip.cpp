@@ -34,13 +34,13 @@ std::shared_ptr<AudioClip> AudioClip::FromSamples(std::vector<float> interleaved
 namespace {
 
 std::shared_ptr<AudioClip> LoadWav(const std::string& path) {
-  SDL_AudioSpec spec;
+  SDL_AudioSpec format;
   Uint8* buffer = nullptr;
   Uint32 bytes = 0;
-  if (!SDL_LoadWAV(Assets::FullPath(path).c_str(), &spec, &buffer, &bytes))
+  if (!SDL_LoadWAV(Assets::FullPath(path).c_str(), &format, &buffer, &bytes))
     throw AssetError("sound \"" + path + "\": " + SDL_GetError());
   SDL_AudioCVT cvt;
-  if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, spec.channels, spec.freq) < 0) {
+  if (SDL_BuildAudioCVT(&cvt, format.format, format.channels, format.freq, AUDIO_F32SYS, format.channels, format.freq) < 0) {
     SDL_FreeWAV(buffer);
     throw AssetError("sound \"" + path + "\": " + SDL_GetError());
   }
@@ -52,8 +52,8 @@ std::shared_ptr<AudioClip> LoadWav(const std::string& path) {
   if (cvt.needed && SDL_ConvertAudio(&cvt) < 0) throw AssetError("sound \"" + path + "\": " + SDL_GetError());
   const size_t values = static_cast<size_t>(cvt.needed ? cvt.len_cvt : cvt.len) / sizeof(float);
   const float* first = reinterpret_cast<const float*>(converted.data());
-  const size_t whole = values - values % spec.channels;
-  return AudioClip::FromSamples(std::vector<float>(first, first + whole), spec.channels, spec.freq);
+  const size_t whole = values - values % format.channels;
+  return AudioClip::FromSamples(std::vector<float>(first, first + whole), format.channels, format.freq);
 }
 
 std::shared_ptr<AudioClip> LoadOgg(const std::string& path) {

@@ -47,8 +47,6 @@ void EventSystem::SetSelectedGameObject(SceneObject* selected) {
   selecting_ = false;
 }
 
-bool EventSystem::IsPointerOverGameObject() const { return UI().Raycast(Input::mousePosition()) != nullptr; }
-
 void EventSystem::UpdateHover(SceneObject* over, const PointerEventData& pointer) {
   auto line = LineUp(over);
   const auto before = std::move(hovered_);

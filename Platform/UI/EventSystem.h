@@ -18,8 +18,6 @@ class EventSystem : public Component {
   SceneObject* currentSelectedGameObject() const { return selected_.get(); }
   // Tells the old selection it is deselected and the new one it is selected.
   void SetSelectedGameObject(SceneObject* selected);
-  // Whether the pointer is over a raycast target of the UI.
-  bool IsPointerOverGameObject() const;
 
   void OnEnable() override;
   void OnDisable() override;

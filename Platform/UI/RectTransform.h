@@ -6,8 +6,8 @@
 // Sizes and positions are in canvas units (pixels over the canvas scaler's factor).
 //
 // The anchored position is the object's Transform local x and y, and the scale its local scale,
-// so code that moves a UI element's local position moves it on screen as one would expect (this is
-// exactly Unity's localPosition when the anchors meet at the parent's pivot).
+// so code that moves a UI element's local position moves it on screen as one would expect (for an
+// element whose anchors meet at its parent's pivot, the local position in the usual sense).
 #include "Platform/Core/Component.h"
 #include "Platform/Core/SceneObject.h"
 #include "Platform/UI/Rect.h"

@@ -21,7 +21,7 @@ class Text : public Graphic {
   FontStyle fontStyle = FontStyle::Normal;
   TextAnchor alignment = TextAnchor::UpperLeft;
   bool richText = true;
-  float lineSpacing = 1;
+  float lineSpacing = 1;  // times the font's line height
 
   // The text split into styled runs (one run with `richText` off); line breaks stay in the runs.
   std::vector<TextRun> runs() const;
