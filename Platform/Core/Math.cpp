@@ -98,4 +98,13 @@ Quaternion RotateTowards(const Quaternion& from, const Quaternion& to, float max
 
 Quaternion Slerp(const Quaternion& a, const Quaternion& b, float t) { return glm::slerp(a, b, Clamp01(t)); }
 
+Ray ScreenPointToRay(const Vector3& position, const Quaternion& rotation, float verticalFovDegrees,
+                     const Vector2& screenSize, const Vector2& point) {
+  const float tanHalf = std::tan(glm::radians(verticalFovDegrees) * 0.5f);
+  const float aspect = screenSize.y > 0 ? screenSize.x / screenSize.y : 1.0f;
+  const Vector2 ndc = screenSize.x > 0 && screenSize.y > 0 ? point / screenSize * 2.0f - 1.0f : Vector2(0);
+  const Vector3 local(ndc.x * tanHalf * aspect, ndc.y * tanHalf, 1.0f);
+  return Ray{position, glm::normalize(rotation * glm::normalize(local))};
+}
+
 }  // namespace zudav::math

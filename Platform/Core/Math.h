@@ -46,5 +46,10 @@ int RoundToInt(float v);
 Quaternion RotateTowards(const Quaternion& from, const Quaternion& to, float maxDegrees);
 Quaternion Slerp(const Quaternion& a, const Quaternion& b, float t);
 
+// The ray from a perspective camera at `position` looking along `rotation`'s forward through `point`,
+// in pixels from the bottom-left corner of a screen of `screenSize` pixels.
+Ray ScreenPointToRay(const Vector3& position, const Quaternion& rotation, float verticalFovDegrees,
+                     const Vector2& screenSize, const Vector2& point);
+
 }  // namespace math
 }  // namespace zudav

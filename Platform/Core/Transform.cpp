@@ -7,6 +7,9 @@
 #include "Platform/Core/SceneObject.h"
 
 namespace zudav {
+namespace {
+uint64_t g_changes = 0;
+}  // namespace
 
 Transform::Transform(const Transform& other)
     : Component(other),
@@ -25,10 +28,12 @@ Transform::~Transform() {
 void Transform::Dirty() {
   worldDirty_ = true;
   ++version_;
+  ++g_changes;
   for (Transform* child : children_) child->Dirty();
 }
 
 uint64_t Transform::version() const { return version_; }
+uint64_t Transform::changeCount() { return g_changes; }
 
 void Transform::SetLocalPosition(const Vector3& p) {
   localPosition_ = p;

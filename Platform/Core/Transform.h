@@ -51,6 +51,8 @@ class Transform : public Component {
 
   // Bumped whenever this transform or any parent moves; caches of world poses compare it.
   uint64_t version() const;
+  // Bumped whenever any transform moves: a cache of many poses skips its scan while this holds still.
+  static uint64_t changeCount();
 
  private:
   void Dirty();

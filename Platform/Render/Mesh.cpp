@@ -2,20 +2,10 @@
 
 #include <algorithm>
 
-#include "Platform/Render/AssetJson.h"
+#include "Platform/Serialization/MeshFile.h"
 #include "Platform/Serialization/Registry.h"
 
 namespace zudav {
-
-Bounds Bounds::Transformed(const Matrix4& m) const {
-  // The centre moves with the transform; the half extents grow by the absolute rotation-scale.
-  const Vector3 c = Vector3(m * Vector4(center(), 1));
-  const Vector3 e = (max - min) * 0.5f;
-  Vector3 extent(0);
-  for (int axis = 0; axis < 3; ++axis)
-    extent += glm::abs(Vector3(m[axis])) * e[axis];
-  return {c - extent, c + extent};
-}
 
 void Mesh::RecalculateBounds() {
   if (vertices.empty()) {
@@ -76,30 +66,11 @@ std::shared_ptr<Asset> LoadMesh(const std::string& path) {
   if (path == "box") return Mesh::Box();
   if (path == "quad") return Mesh::Quad();
   if (path == "plane") return Mesh::Plane();
-  const Json j = ReadAssetJson("mesh", path);
-  auto numbers = [&](const char* key) {
-    if (!j.contains(key) || !j[key].is_array()) throw AssetError("mesh \"" + path + "\" needs \"" + key + "\"");
-    for (const Json& v : j[key])
-      if (!v.is_number()) throw AssetError("mesh \"" + path + "\": \"" + key + "\" holds numbers only");
-    return j[key];
-  };
-  const Json& positions = numbers("positions");
-  const Json& indices = numbers("indices");
-  const Json uvs = j.contains("uvs") ? numbers("uvs") : Json::array();
-  const size_t count = positions.size() / 3;
-  if (positions.size() % 3 != 0 || (!uvs.empty() && uvs.size() != count * 2) || indices.size() % 3 != 0)
-    throw AssetError("mesh \"" + path + "\": positions come in threes, uvs in pairs (one a position), indices in threes");
+  const MeshFile file = ReadMeshFile(path);
   auto mesh = std::make_shared<Mesh>();
-  for (size_t i = 0; i < count; ++i) {
-    const Vector3 p(positions[i * 3].get<float>(), positions[i * 3 + 1].get<float>(), positions[i * 3 + 2].get<float>());
-    const Vector2 uv = uvs.empty() ? Vector2(0) : Vector2(uvs[i * 2].get<float>(), uvs[i * 2 + 1].get<float>());
-    mesh->vertices.push_back({p, uv});
-  }
-  for (const Json& index : indices) {
-    if (!index.is_number_unsigned() || index.get<size_t>() >= count)
-      throw AssetError("mesh \"" + path + "\": an index names no position");
-    mesh->indices.push_back(index.get<uint32_t>());
-  }
+  for (size_t i = 0; i < file.positions.size(); ++i)
+    mesh->vertices.push_back({file.positions[i], file.uvs.empty() ? Vector2(0) : file.uvs[i]});
+  mesh->indices = file.indices;
   return Finished(mesh);
 }
 }  // namespace

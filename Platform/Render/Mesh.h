@@ -1,23 +1,16 @@
 #pragma once
 // Triangles to draw: the built-in "box", "quad" and "plane", or a mesh file of the level
-// ({"positions": [x, y, z, ...], "uvs": [u, v, ...], "indices": [...]}, one uv pair a position).
+// (Platform/Serialization/MeshFile.h).
 // Seen from its front a triangle runs clockwise, as everywhere in the world.
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "Platform/Core/Assets.h"
+#include "Platform/Core/Bounds.h"
 #include "Platform/Core/Math.h"
 
 namespace zudav {
-
-struct Bounds {
-  Vector3 min{0};
-  Vector3 max{0};
-  Vector3 center() const { return (min + max) * 0.5f; }
-  // The box that holds this one after `transform`.
-  Bounds Transformed(const Matrix4& transform) const;
-};
 
 struct MeshVertex {
   Vector3 position;
