@@ -45,11 +45,22 @@ bool RoutineScheduler::Advance(Entry& e, Phase phase) {
     e.handle.destroy();
     e.handle = {};
     e.stopped = true;
+    ResumeParentsOf(e.id, phase);
     return false;
   }
   e.frame = Time::frameCount;
   e.phase = phase;
   return true;
+}
+
+// A routine that waits for a nested one goes on the moment that one ends, in the same phase.
+void RoutineScheduler::ResumeParentsOf(uint64_t child, Phase phase) {
+  for (size_t i = 0; i < entries_.size(); ++i) {
+    Entry& parent = *entries_[i];
+    if (parent.stopped || !parent.handle) continue;
+    const RoutineWait& w = parent.handle.promise().wait;
+    if (w.kind == RoutineWait::Kind::Child && w.child == child && !Advance(parent, phase)) needsSweep_ = true;
+  }
 }
 
 bool RoutineScheduler::IsRunning(uint64_t id) const {

@@ -39,6 +39,7 @@ class RoutineScheduler {
   bool Ready(const Entry& e, Phase phase) const;
   // Runs the routine to its next wait; false when it ended.
   bool Advance(Entry& e, Phase phase);
+  void ResumeParentsOf(uint64_t child, Phase phase);
   void Sweep();
 
   std::vector<std::unique_ptr<Entry>> entries_;

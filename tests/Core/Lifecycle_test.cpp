@@ -25,23 +25,43 @@ struct Recorder : Component {
 using Calls = std::vector<std::string>;
 
 TEST(Lifecycle, HooksRunInOrderAcrossFrames) {
+  using Act = std::function<void(SceneObject&, Recorder&)>;
   struct Case {
     const char* name;
-    std::function<void(test::TestWorld&, SceneObject&, Recorder&)> act;  // runs after frame 1
+    Act before;  // runs once the component exists, before frame 1
+    Act after;   // runs after frame 1
     Calls expected;
   };
+  const Act nothing = [](auto&, auto&) {};
   const std::vector<Case> cases = {
-      {"created before the first frame", [](auto&, auto&, auto&) {},
+      {"created before the first frame", nothing, nothing,
        {"Awake@0", "OnEnable@0", "Start@1", "Update@1", "LateUpdate@1", "Update@2", "LateUpdate@2"}},
-      {"deactivated then destroyed",
-       [](auto&, SceneObject& o, auto&) {
+      {"deactivated then destroyed", nothing,
+       [](SceneObject& o, auto&) {
          o.SetActive(false);
          Destroy(o);
        },
        {"Awake@0", "OnEnable@0", "Start@1", "Update@1", "LateUpdate@1", "OnDisable@1", "OnDestroy@2"}},
-      {"disabled stops updates but keeps the object",
-       [](auto&, auto&, Recorder& r) { r.enabled = false; },
+      {"disabled stops updates but keeps the object", nothing, [](auto&, Recorder& r) { r.enabled = false; },
        {"Awake@0", "OnEnable@0", "Start@1", "Update@1", "LateUpdate@1", "OnDisable@1"}},
+      {"deactivated and activated again: no second Awake or Start", nothing,
+       [](SceneObject& o, auto&) {
+         o.SetActive(false);
+         o.SetActive(true);
+       },
+       {"Awake@0", "OnEnable@0", "Start@1", "Update@1", "LateUpdate@1", "OnDisable@1", "OnEnable@1", "Update@2",
+        "LateUpdate@2"}},
+      {"a destroyed component finishes its frame", nothing, [](auto&, Recorder& r) { Destroy(r); },
+       {"Awake@0", "OnEnable@0", "Start@1", "Update@1", "LateUpdate@1", "Update@2", "LateUpdate@2", "OnDisable@2",
+        "OnDestroy@2"}},
+      {"disabled before its first frame: awake, but no Start until enabled",
+       [](auto&, Recorder& r) { r.enabled = false; }, [](auto&, Recorder& r) { r.enabled = true; },
+       {"Awake@0", "OnEnable@0", "OnDisable@0", "OnEnable@1", "Start@2", "Update@2", "LateUpdate@2"}},
+      {"on an object inactive from the start: Awake on first activation",
+       [](SceneObject& o, auto&) { o.SetActive(false); }, [](SceneObject& o, auto&) { o.SetActive(true); },
+       {"Awake@0", "OnEnable@0", "OnDisable@0", "OnEnable@1", "Start@2", "Update@2", "LateUpdate@2"}},
+      {"destroyed between frames: goes at the end of the next one", [](SceneObject& o, auto&) { Destroy(o); }, nothing,
+       {"Awake@0", "OnEnable@0", "Start@1", "Update@1", "LateUpdate@1", "OnDisable@1", "OnDestroy@1"}},
   };
   for (auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -49,12 +69,51 @@ TEST(Lifecycle, HooksRunInOrderAcrossFrames) {
     test::TestWorld world;
     SceneObject& o = world.scene().CreateObject("o");
     g_sink = &calls;
-    o.AddComponent<Recorder>();
+    Ref<Recorder> r(&o.AddComponent<Recorder>());
+    c.before(o, *r);
     world.Step();
-    c.act(world, o, *o.GetComponent<Recorder>());
+    if (r) c.after(o, *r);
     world.Step();
     EXPECT_EQ(calls, c.expected);
   }
+}
+
+TEST(Lifecycle, AwakeWaitsForTheFirstActivation) {
+  Calls calls;
+  test::TestWorld world;
+  SceneObject& parent = world.scene().CreateObject("parent");
+  parent.SetActive(false);
+  SceneObject& child = world.scene().CreateObject("child", &parent.transform());
+  g_sink = &calls;
+  child.AddComponent<Recorder>();
+  world.Step();
+  EXPECT_TRUE(calls.empty()) << "an inactive parent keeps its children asleep";
+  parent.SetActive(true);
+  world.Step();
+  EXPECT_EQ(calls, (Calls{"Awake@1", "OnEnable@1", "Start@2", "Update@2", "LateUpdate@2"}));
+}
+
+TEST(Lifecycle, FixedUpdateRunsBeforeUpdateInItsFrame) {
+  Calls calls;
+  test::TestWorld world;
+  struct Fixed : Recorder {
+    void FixedUpdate() override { Note("FixedUpdate"); }
+  };
+  g_sink = &calls;
+  world.scene().CreateObject("o").AddComponent<Fixed>();
+  world.Step(1, 0.02f);
+  EXPECT_EQ(calls, (Calls{"Awake@0", "OnEnable@0", "Start@1", "FixedUpdate@1", "Update@1", "LateUpdate@1"}));
+}
+
+TEST(Lifecycle, LoadingASceneEndsTheOldOne) {
+  Calls calls;
+  test::TestWorld world;
+  g_sink = &calls;
+  world.scene().CreateObject("old").AddComponent<Recorder>();
+  world.Step();
+  calls.clear();
+  world.LoadJson(R"({"objects": []})", "Next");
+  EXPECT_EQ(calls, (Calls{"OnDisable@1", "OnDestroy@1"}));
 }
 
 TEST(Lifecycle, ComponentAddedDuringAFrameStartsInTheNext) {
