@@ -275,7 +275,9 @@ void Engine::ActivateScene(std::unique_ptr<Scene> scene) {
 std::shared_ptr<AsyncOperation> Engine::RequestSceneLoad(const std::string& name, bool background) {
   auto op = std::make_shared<AsyncOperation>();
   if (pendingLoad_) pendingLoad_->operation->isDone = true;  // replaced by this request
-  pendingLoad_ = std::make_unique<PendingLoad>(PendingLoad{name, Time::frameCount + (background ? 1 : 0), op});
+  // Asked for between frames (the runner's script, a test), the request belongs to the next frame.
+  const uint64_t frame = Time::frameCount + (inFrame_ ? 0 : 1);
+  pendingLoad_ = std::make_unique<PendingLoad>(PendingLoad{name, frame + (background ? 1 : 0), op});
   return op;
 }
 
@@ -303,6 +305,7 @@ void Engine::ApplySceneLoad() {
 // ---- the frame -------------------------------------------------------------------------------
 
 void Engine::Step(float realDeltaTime) {
+  inFrame_ = true;
   routines_.BeginFrame();
   for (size_t i = 0; i < order_.size(); ++i) order_[i]->BeginFrame();
 
@@ -336,6 +339,7 @@ void Engine::Step(float realDeltaTime) {
   RunDestruction();
   ApplySceneLoad();
   for (size_t i = 0; i < order_.size(); ++i) order_[i]->EndFrame(realDeltaTime);
+  inFrame_ = false;
 }
 
 }  // namespace zudav

@@ -117,6 +117,7 @@ class Engine {
   std::unique_ptr<PendingLoad> pendingLoad_;
   std::vector<std::function<void(Scene&)>> sceneHandlers_;
   double fixedAccumulator_ = 0;
+  bool inFrame_ = false;
   Engine* previous_ = nullptr;
 };
 
