@@ -26,9 +26,9 @@ struct AnimatorTest : ::testing::Test {
   Animator* animator = nullptr;
 
   void SetUp() override {
+    world.UseAssets(ZUDAV_TEST_DATA);
     world.LoadJson(R"({"objects": [{"id": "face", "components": [{"type": "AnimTestFace"},
-        {"type": "Animator", "controller": ")" + std::string(ZUDAV_TEST_DATA) + R"(/anim_face.json"}],
-        "children": [{"id": "Mouth"}]}]})");
+        {"type": "Animator", "controller": "anim_face.json"}], "children": [{"id": "Mouth"}]}]})");
     face = &world.Object("face");
     animator = face->GetComponent<Animator>();
   }

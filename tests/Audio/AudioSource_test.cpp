@@ -158,15 +158,15 @@ TEST_F(AudioTest, SpatialSourcesFadeWithDistanceToTheListener) {
 }
 
 TEST_F(AudioTest, EveryPlayIsReported) {
-  std::vector<SoundEvent> events;
-  world.engine().Get<AudioMixer>().SetSoundListener([&](const SoundEvent& e) { events.push_back(e); });
-  source.clip = Assets::Load<AudioClip>(std::string(ZUDAV_TEST_DATA) + "/audio_tone.ogg");
+  const auto& events = world.sounds();
+  world.UseAssets(ZUDAV_TEST_DATA);
+  source.clip = Assets::Load<AudioClip>("audio_tone.ogg");
   source.volume = 0.7f;
   source.Play();
   source.PlayOneShot(Clip(0.1f), 0.8f);
   ASSERT_EQ(events.size(), 2u);
   EXPECT_EQ(events[0].object, "speaker");
-  EXPECT_TRUE(events[0].clip.ends_with("audio_tone.ogg"));
+  EXPECT_EQ(events[0].clip, "audio_tone.ogg");
   EXPECT_FALSE(events[0].oneShot);
   EXPECT_FLOAT_EQ(events[0].volume, 0.7f);
   EXPECT_EQ(events[1].clip, "");
@@ -176,9 +176,9 @@ TEST_F(AudioTest, EveryPlayIsReported) {
 
 TEST(AudioScene, SourcesReadTheirFieldsAndCalls) {
   test::TestWorld world;
-  const std::string clip = std::string(ZUDAV_TEST_DATA) + "/audio_tone_mono16.wav";
+  world.UseAssets(ZUDAV_TEST_DATA);
   world.LoadJson(R"({"objects": [{"id": "radio", "components": [
-      {"type": "AudioSource", "clip": ")" + clip + R"(", "loop": true, "pitch": 1.5, "volume": 0.25,
+      {"type": "AudioSource", "clip": "audio_tone_mono16.wav", "loop": true, "pitch": 1.5, "volume": 0.25,
        "mute": true, "playOnAwake": false, "spatialBlend": 1}]}]})");
   auto& source = *world.Object("radio").GetComponent<AudioSource>();
   EXPECT_TRUE(source.loop);

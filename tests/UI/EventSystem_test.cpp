@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "Platform/Core/Time.h"
-#include "Platform/Input/InputSystem.h"
-#include "Platform/Input/ScriptedInputDevice.h"
 #include "Platform/Serialization/Registry.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/EventSystem.h"
@@ -80,24 +77,21 @@ Vector2 Pixel(float x, float y) { return {640 + 2 * x, 360 + 2 * y}; }
 
 struct EventSystemTest : ::testing::Test {
   test::TestWorld world;
-  ScriptedInputDevice* input = nullptr;
 
   void SetUp() override {
-    input = &world.engine().Get<InputSystem>().AddDevice<ScriptedInputDevice>();
     world.LoadJson(kMenu);
     world.Step();
   }
   std::vector<std::string>& heard() { return world.Object("probe").GetComponent<UITestProbe>()->heard; }
-  // Commands for the next frame.
-  void Next(InputCommand command) { input->At(Time::frameCount + 1, command); }
+  // A key or button down for a frame.
   void Key(KeyCode key) {
-    Next(KeyCommand{key, true});
+    world.Key(key, true);
     world.Step();
-    Next(KeyCommand{key, false});
+    world.Key(key, false);
     world.Step();
   }
   void Point(Vector2 at) {
-    Next(PointerCommand{at});
+    world.Pointer(at.x, at.y);
     world.Step();
   }
   void Click(Vector2 at) {
@@ -134,10 +128,10 @@ TEST_F(EventSystemTest, AClickReachesTheTopmostInteractableButtonOnly) {
 
 TEST_F(EventSystemTest, APressAndAReleaseOverDifferentButtonsClickNeither) {
   Point(Pixel(-100, 0));
-  Next(KeyCommand{KeyCode::Mouse0, true});
+  world.Key(KeyCode::Mouse0, true);
   world.Step();
   Point(Pixel(100, 100));
-  Next(KeyCommand{KeyCode::Mouse0, false});
+  world.Key(KeyCode::Mouse0, false);
   world.Step();
   EXPECT_TRUE(heard().empty());
 }
@@ -177,10 +171,10 @@ TEST_F(EventSystemTest, ControlsShowTheirStateThroughTheirGraphic) {
   Point(Pixel(-100, 0));
   EXPECT_EQ(play.currentSelectionState(), SelectionState::Highlighted);
   EXPECT_EQ(tint(), play.highlightedColor);
-  Next(KeyCommand{KeyCode::Mouse0, true});
+  world.Key(KeyCode::Mouse0, true);
   world.Step();
   EXPECT_EQ(tint(), play.pressedColor);
-  Next(KeyCommand{KeyCode::Mouse0, false});
+  world.Key(KeyCode::Mouse0, false);
   world.Step();
   EXPECT_EQ(play.currentSelectionState(), SelectionState::Selected);
   play.interactable = false;
@@ -198,11 +192,11 @@ TEST_F(EventSystemTest, TogglesFlipAndSlidersFollowThePointer) {
   // The slider spans canvas x 0..200: a press at 3/4 of it is 7.5 of 10, rounded to 8; a drag on to the
   // far right end makes it 10, and past the end stays 10.
   Point(Pixel(150, -100));
-  Next(KeyCommand{KeyCode::Mouse0, true});
+  world.Key(KeyCode::Mouse0, true);
   world.Step();
   Point(Pixel(199.9f, -100));
   Point(Pixel(300, -100));
-  Next(KeyCommand{KeyCode::Mouse0, false});
+  world.Key(KeyCode::Mouse0, false);
   world.Step();
   EXPECT_FLOAT_EQ(volume.value(), 10);
   volume.SetValue(-3);
@@ -213,9 +207,9 @@ TEST_F(EventSystemTest, AnInputFieldTakesTypedTextUntilReturn) {
   auto& field = *world.Object("name").GetComponent<InputField>();
   Click(Pixel(0, 150));
   EXPECT_TRUE(field.isFocused());
-  Next(KeyCommand{KeyCode::LeftShift, true});
+  world.Key(KeyCode::LeftShift, true);
   Key(KeyCode::Z);
-  Next(KeyCommand{KeyCode::LeftShift, false});
+  world.Key(KeyCode::LeftShift, false);
   for (KeyCode k : {KeyCode::U, KeyCode::X, KeyCode::Backspace, KeyCode::D, KeyCode::Alpha2}) Key(k);
   EXPECT_EQ(field.text, "Zud2");
   Key(KeyCode::Return);

@@ -12,16 +12,9 @@
 namespace zudav {
 namespace {
 
-// Reads assets from the test data for one test.
-struct TestAssets {
-  std::string previous = Assets::root();
-  TestAssets() { Assets::SetRoot(ZUDAV_TEST_DATA); }
-  ~TestAssets() { Assets::SetRoot(previous); }
-};
-
 TEST(UIScene, ElementsReadTheirSceneFields) {
-  TestAssets assets;
   test::TestWorld world;
+  world.UseAssets(ZUDAV_TEST_DATA);
   world.LoadJson(R"({"objects": [
     {"id": "hud", "components": [{"type": "Canvas", "enabled": false, "sortingOrder": 3},
                                   {"type": "CanvasScaler", "referenceResolution": [1024, 768]}],
@@ -64,7 +57,8 @@ TEST(UIScene, ElementsReadTheirSceneFields) {
 }
 
 TEST(UIScene, TexturesAndSpritesLoadFromTheirFiles) {
-  TestAssets assets;
+  test::TestWorld world;
+  world.UseAssets(ZUDAV_TEST_DATA);
   auto texture = Assets::Load<Texture>("ui_pixels.png");
   ASSERT_EQ(texture->pixels.size(), 4u * 2 * 4);
   const std::vector<uint8_t> topLeft(texture->pixels.begin(), texture->pixels.begin() + 4);
@@ -84,8 +78,8 @@ TEST(UIScene, TexturesAndSpritesLoadFromTheirFiles) {
 }
 
 TEST(UIScene, AnAnimatorSwapsAnImagesSprite) {
-  TestAssets assets;
   test::TestWorld world;
+  world.UseAssets(ZUDAV_TEST_DATA);
   world.LoadJson(R"({"objects": [{"id": "mouth", "components": [
       {"type": "Image"}, {"type": "Animator", "controller": "anim_sprites.json"}]}]})");
   const auto& image = *world.Object("mouth").GetComponent<Image>();
