@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "Platform/Serialization/Registry.h"
-#include "Platform/UI/LiveValue.h"
+#include "Platform/UI/NotifiesChanges.h"
 
 namespace zudav {
 

@@ -1,7 +1,7 @@
 #include "Platform/UI/Toggle.h"
 
 #include "Platform/Serialization/Registry.h"
-#include "Platform/UI/LiveValue.h"
+#include "Platform/UI/NotifiesChanges.h"
 
 namespace zudav {
 
