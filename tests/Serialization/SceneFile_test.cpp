@@ -1,0 +1,108 @@
+#include "Platform/Serialization/SceneFile.h"
+
+#include <gtest/gtest.h>
+
+#include "Platform/Serialization/Registry.h"
+#include "support/TestWorld.h"
+
+namespace zudav {
+namespace {
+
+struct FieldProbe : Component {
+  int count = 0;
+  float speed = 0;
+  std::string label;
+  Vector3 offset{0};
+  Ref<SceneObject> target;
+  Ref<FieldProbe> peer;
+  std::vector<int> list;
+};
+
+ZUDAV_REGISTER(FieldProbe) {
+  Register<FieldProbe>("FieldProbe")
+      .Field("count", &FieldProbe::count)
+      .Field("speed", &FieldProbe::speed)
+      .Field("label", &FieldProbe::label)
+      .Field("offset", &FieldProbe::offset)
+      .Field("target", &FieldProbe::target)
+      .Field("peer", &FieldProbe::peer)
+      .Field("list", &FieldProbe::list);
+}
+
+// A scene of two objects, "a" with a probe whose entry gets `fields`, and a plain "b".
+std::string SceneWith(const std::string& fields, const std::string& objectExtra = "") {
+  return "{\n"
+         "  \"objects\": [\n"
+         "    {\"id\": \"b\"},\n"
+         "    {\"id\": \"a\"" + objectExtra + ",\n"
+         "     \"components\": [\n"
+         "       {\"type\": \"FieldProbe\",\n"
+         "        " + fields + "}]}\n"
+         "  ]\n"
+         "}\n";
+}
+
+TEST(SceneFile, AFieldValueIsReadByItsType) {
+  test::TestWorld world;
+  world.LoadJson(SceneWith(R"("count": 3, "speed": 2.5, "label": "Sınıf", "offset": [1, 2, 3], "target": "b",
+                                "peer": "a", "list": [4, 5])"));
+  auto* p = world.Object("a").GetComponent<FieldProbe>();
+  EXPECT_EQ(p->count, 3);
+  EXPECT_EQ(p->speed, 2.5f);
+  EXPECT_EQ(p->label, "Sınıf");
+  EXPECT_EQ(p->offset, Vector3(1, 2, 3));
+  EXPECT_EQ(p->target.get(), &world.Object("b"));
+  EXPECT_EQ(p->peer.get(), p);
+  EXPECT_EQ(p->list, (std::vector<int>{4, 5}));
+}
+
+TEST(SceneFile, AnErrorIsOneLineNamingFileLineObjectAndField) {
+  struct Case {
+    const char* name;
+    std::string text;
+    std::string expected;  // the message up to the reason
+    std::string reason;    // a part of the reason
+  };
+  const std::string where = "Test.json:7: object \"a\", field ";
+  const Case cases[] = {
+      {"a JSON syntax error", SceneWith("\"count\": 3,,"), "Test.json:7: ", "syntax error"},
+      {"an unknown field", SceneWith("\"cuont\": 3"), where + "\"cuont\"", "unknown field of FieldProbe"},
+      {"a text for a number", SceneWith("\"count\": \"three\""), where + "\"count\"", "expected a number"},
+      {"a fraction for a whole number", SceneWith("\"count\": 1.5"), where + "\"count\"", "expected a whole number"},
+      {"a number for a text", SceneWith("\"label\": 4"), where + "\"label\"", "expected a text"},
+      {"a short vector", SceneWith("\"offset\": [1, 2]"), where + "\"offset\"", "expected an array of 3 numbers"},
+      {"an unknown id", SceneWith("\"target\": \"ghost\""), where + "\"target\"", "no object with id \"ghost\""},
+      {"an object without the referenced component", SceneWith("\"peer\": \"b\""), where + "\"peer\"",
+       "object \"b\" has no FieldProbe"},
+      {"an element of the wrong type", SceneWith("\"list\": [1, \"x\"]"), where + "\"list\"", "element 1: expected a number"},
+      {"an unknown component type", SceneWith("\"count\": 1").replace(SceneWith("").find("FieldProbe"), 10, "FieldProbf"),
+       "Test.json:6: object \"a\", field \"type\"", "unknown component type \"FieldProbf\""},
+      {"an unknown object property", SceneWith("\"count\": 1", ", \"colour\": 3"), "Test.json:4: object \"a\", field \"colour\"",
+       "unknown object property"},
+      {"a layer out of range", SceneWith("\"count\": 1", ", \"layer\": 40"), "Test.json:4: object \"a\", field \"layer\"",
+       "0 to 31"},
+      {"an id used twice", SceneWith("\"count\": 1").replace(SceneWith("").find("\"b\""), 3, "\"a\""),
+       "Test.json:3: object \"a\", field \"id\"", "used twice"},  // the line of its first use
+      {"a missing asset", "{\"objects\": [\n{\"id\": \"s\", \"components\": [\n{\"type\": \"AudioSource\", \"clip\": \"Sounds/none.wav\"}]}]}",
+       "Test.json:3: object \"s\", field \"clip\"", "Sounds/none.wav"},
+      {"a missing prefab", "{\"objects\": [\n{\"id\": \"p\",\n \"prefab\": \"Prefabs/None.json\"}]}",
+       "Test.json:3: object \"p\", field \"prefab\"", "Prefabs/None.json"},
+      {"an unknown scene property", "{\"objects\": [],\n \"lights\": []}", "Test.json:2: ", "unknown scene property \"lights\""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::TestWorld world;
+    try {
+      ReadScene("Test", c.text, "Test.json");
+      ADD_FAILURE() << "loaded";
+    } catch (const SceneLoadError& e) {
+      const std::string message = e.what();
+      EXPECT_EQ(message.find('\n'), std::string::npos) << message;
+      EXPECT_EQ(message.rfind(c.expected, 0), 0u) << message;
+      EXPECT_NE(message.find(c.reason), std::string::npos) << message;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace zudav
