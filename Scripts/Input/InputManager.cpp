@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Platform/Core/Time.h"
 #include "Platform/Input/Input.h"
 #include "Platform/Prefs/Prefs.h"
 #include "Platform/Serialization/Registry.h"
@@ -58,7 +59,11 @@ void InputManager::Awake() {
   Load();
 }
 
-void InputManager::Update() {
+void InputManager::Update() { UpdateKeyStates(); }
+
+void InputManager::UpdateKeyStates() {
+  if (updatedFrame_ == Time::frameCount) return;
+  updatedFrame_ = Time::frameCount;
   latest_ = 1 - latest_;
   KeyStates& current = keyStates_[latest_];
   for (const auto& [action, binding] : KeyboardMapping) {
@@ -71,14 +76,19 @@ void InputManager::Update() {
   UpdateSimulatedKeys();
 }
 
-bool InputManager::GetActionKey(InputAction action) const { return currentKeyStates()[static_cast<int>(action)]; }
+bool InputManager::GetActionKey(InputAction action) {
+  UpdateKeyStates();
+  return currentKeyStates()[static_cast<int>(action)];
+}
 
-bool InputManager::GetActionKeyDown(InputAction action) const {
+bool InputManager::GetActionKeyDown(InputAction action) {
+  UpdateKeyStates();
   const int i = static_cast<int>(action);
   return currentKeyStates()[i] && !previousKeyStates()[i];
 }
 
-bool InputManager::GetActionKeyUp(InputAction action) const {
+bool InputManager::GetActionKeyUp(InputAction action) {
+  UpdateKeyStates();
   const int i = static_cast<int>(action);
   return !currentKeyStates()[i] && previousKeyStates()[i];
 }

@@ -20,9 +20,10 @@ class InputManager : public Singleton<InputManager> {
   void Awake() override;
   void Update() override;
 
-  bool GetActionKey(InputAction action) const;
-  bool GetActionKeyDown(InputAction action) const;
-  bool GetActionKeyUp(InputAction action) const;
+  // The states of this frame, whenever in the frame they are asked for.
+  bool GetActionKey(InputAction action);
+  bool GetActionKeyDown(InputAction action);
+  bool GetActionKeyUp(InputAction action);
   // Counts the key as held in the next per-frame update only.
   void SimulateKey(KeyCode key);
 
@@ -45,6 +46,9 @@ class InputManager : public Singleton<InputManager> {
   };
   using KeyStates = std::array<bool, kInputActionCount>;
 
+  // The per-frame update, run by the first reader of the frame or else by Update: so every reader
+  // of a frame sees that frame's states, whatever order the frame's updates run in.
+  void UpdateKeyStates();
   bool GetKeyState(KeyCode key) const;
   void UpdateSimulatedKeys();
   static InputBinding GetDefaultBinding(InputAction action);
@@ -55,6 +59,7 @@ class InputManager : public Singleton<InputManager> {
   // The latest and the previous update's states; swapped each update by flipping `latest_`.
   std::array<KeyStates, 2> keyStates_{};
   int latest_ = 0;
+  uint64_t updatedFrame_ = ~uint64_t{0};
 };
 
 }  // namespace zudav
