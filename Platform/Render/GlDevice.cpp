@@ -15,7 +15,7 @@ constexpr uint64_t kCollectEvery = 120;
 Color Opaque(const Color& c) { return Color(Vector3(c), 1); }
 }  // namespace
 
-GlDevice::GlDevice() {
+GlDevice::GlDevice(std::function<void()> present) : present_(std::move(present)) {
   const uint8_t white[4] = {255, 255, 255, 255};
   glGenTextures(1, &white_);
   glBindTexture(GL_TEXTURE_2D, white_);
@@ -24,7 +24,7 @@ GlDevice::GlDevice() {
 
   glGenSamplers(1, &worldSampler_);
   glSamplerParameteri(worldSampler_, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-  glSamplerParameteri(worldSampler_, GL_TEXTURE_MIN_FILTER, GL_NEAREST_MIPMAP_LINEAR);
+  glSamplerParameteri(worldSampler_, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
   glSamplerParameteri(worldSampler_, GL_TEXTURE_WRAP_S, GL_REPEAT);
   glSamplerParameteri(worldSampler_, GL_TEXTURE_WRAP_T, GL_REPEAT);
   glGenSamplers(1, &uiSampler_);
@@ -138,7 +138,6 @@ GLuint GlDevice::TextureOf(const std::shared_ptr<Texture>& texture) {
   glBindTexture(GL_TEXTURE_2D, t.id);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture->width, texture->height, 0, GL_RGBA, GL_UNSIGNED_BYTE, flipped.data());
-  glGenerateMipmap(GL_TEXTURE_2D);
   return t.id;
 }
 
@@ -216,6 +215,11 @@ void GlDevice::Draw(const Frame& frame) {
   for (const CameraFrame& camera : frame.cameras) DrawCamera(camera, frame.width, frame.height);
   DrawUi(frame);
   glBindVertexArray(0);
+  if (captureNext_) {
+    captureNext_ = false;
+    captured_ = {frame.width, frame.height, ReadPixels(frame.width, frame.height)};
+  }
+  if (present_) present_();
 }
 
 void GlDevice::DrawCamera(const CameraFrame& camera, int width, int height) {
@@ -227,8 +231,9 @@ void GlDevice::DrawCamera(const CameraFrame& camera, int width, int height) {
   const Color bg = camera.background;
   glClearColor(bg.x, bg.y, bg.z, 1);
   glClear(GL_DEPTH_BUFFER_BIT | (sky ? 0 : GL_COLOR_BUFFER_BIT));
-  if (sky) DrawSky(camera);
   DrawMeshes(camera);
+  // After the solid geometry, at the far plane: only the pixels nothing covers pay for the sky.
+  if (sky) DrawSky(camera);
   DrawSprites(camera);
   if (offscreen) DrawPasses(camera, width, height);
 }
@@ -248,7 +253,9 @@ void GlDevice::DrawFullScreen(GlProgram& program, GLuint sourceTexture) {
 void GlDevice::DrawSky(const CameraFrame& camera) {
   GlProgram* p = Program("FullScreen.vert", "Skybox.frag");
   if (!p) return;
-  glDisable(GL_DEPTH_TEST);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_FALSE);
   glDisable(GL_BLEND);
   glDisable(GL_CULL_FACE);
   p->Use();
@@ -261,6 +268,7 @@ void GlDevice::DrawSky(const CameraFrame& camera) {
   glBindVertexArray(emptyVao_);
   glDrawArrays(GL_TRIANGLES, 0, 3);
   ++stats_.drawCalls;
+  glDepthMask(GL_TRUE);
 }
 
 namespace {
@@ -284,16 +292,19 @@ void GlDevice::DrawMeshes(const CameraFrame& camera) {
     const MeshDraw* draw;
     const Material* material;
     GlProgram* program;
+    float distance;
   };
   std::vector<Item> items;
   items.reserve(camera.meshes.size());
   for (const MeshDraw& d : camera.meshes) {
     const Material* m = d.material ? d.material : &plain;
-    if (GlProgram* p = SurfaceProgram(m->shader)) items.push_back({&d, m, p});
+    const Vector3 centre = d.mesh->bounds.Transformed(d.model).center();
+    if (GlProgram* p = SurfaceProgram(m->shader)) items.push_back({&d, m, p, glm::distance(centre, camera.position)});
   }
-  // Fewest changes of program, then of material (texture and parameters).
+  // Few changes of program; within one, near to far, so that the depth test spares the pixels
+  // behind (filling pixels is what costs most on a software rasteriser).
   std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
-    return a.program != b.program ? a.program < b.program : a.material < b.material;
+    return a.program != b.program ? a.program < b.program : a.distance < b.distance;
   });
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);

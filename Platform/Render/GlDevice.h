@@ -5,6 +5,7 @@
 #include <epoxy/gl.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -17,12 +18,20 @@ namespace zudav {
 
 class GlDevice : public GraphicsDevice {
  public:
-  GlDevice();  // needs a current OpenGL 3.3 core context
+  // Needs a current OpenGL 3.3 core context; `present` shows each drawn frame (the window's swap).
+  explicit GlDevice(std::function<void()> present = {});
   ~GlDevice() override;
 
   void Draw(const Frame& frame) override;
-  // What the last frame left on the screen, RGBA, the top row first.
+  // What the last frame left on the screen (before it was presented), RGBA, the top row first.
   std::vector<uint8_t> ReadPixels(int width, int height) const;
+  // Keeps the next frame's pixels before it is presented, for a screenshot.
+  void CaptureNextFrame() { captureNext_ = true; }
+  struct Capture {
+    int width = 0, height = 0;
+    std::vector<uint8_t> rgba;
+  };
+  const Capture& captured() const { return captured_; }
 
   struct Stats {
     int drawCalls = 0;
@@ -87,6 +96,9 @@ class GlDevice : public GraphicsDevice {
   GLuint emptyVao_ = 0;
   GLuint worldSampler_ = 0, uiSampler_ = 0;
   uint64_t frames_ = 0;
+  std::function<void()> present_;
+  bool captureNext_ = false;
+  Capture captured_;
   Stats stats_;
   std::vector<QuadVertex> quadScratch_;
   std::vector<QuadRun> runScratch_;

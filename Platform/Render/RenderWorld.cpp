@@ -9,6 +9,7 @@
 #include "Platform/Render/Camera.h"
 #include "Platform/Render/MeshRenderer.h"
 #include "Platform/Render/SpriteRenderer.h"
+#include "Platform/UI/UISystem.h"
 
 namespace zudav {
 
@@ -93,14 +94,10 @@ float DistanceSquared(const Vector3& a, const Vector3& b) {
 }
 
 SpriteDraw SpriteDrawOf(const SpriteRenderer& r) {
-  const Sprite& s = *r.sprite;
-  const float w = float(s.texture->width), h = float(s.texture->height);
-  // The sprite's rectangle counts rows from the top of the image; texture v runs upwards.
-  float u0 = s.rect.x / w, u1 = (s.rect.x + s.rect.z) / w;
-  float v0 = 1 - (s.rect.y + s.rect.w) / h, v1 = 1 - s.rect.y / h;
-  if (r.flipX) std::swap(u0, u1);
-  if (r.flipY) std::swap(v0, v1);
-  return SpriteDraw{s.texture, r.worldCorners(), {u0, v0, u1, v1}, r.color};
+  Vector4 uv = r.sprite->uvRect();
+  if (r.flipX) std::swap(uv.x, uv.z);
+  if (r.flipY) std::swap(uv.y, uv.w);
+  return SpriteDraw{r.sprite->texture, r.worldCorners(), uv, r.color};
 }
 }  // namespace
 
@@ -167,7 +164,7 @@ void RenderWorld::Present() {
     RunImageEffects(*camera, out);
   }
   if (!device_) return;
-  if (overlay_) overlay_(frame_);
+  if (const UISystem* ui = Engine::Current().Find<UISystem>()) ui_.Paint(*ui, frame_);
   device_->Draw(frame_);
 }
 

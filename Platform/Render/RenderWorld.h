@@ -2,8 +2,7 @@
 // The renderer's state for one engine: the enabled cameras and renderers, the scene's render
 // settings, the static batches, and the graphics device (none headless). In the Present phase it
 // computes every renderer's visibility, runs the cameras' image effects and, with a device, hands
-// it the frame to draw.
-#include <functional>
+// it the frame to draw, the UI over the cameras' images.
 #include <memory>
 #include <vector>
 
@@ -13,6 +12,7 @@
 #include "Platform/Render/ImageEffect.h"
 #include "Platform/Render/RenderSettings.h"
 #include "Platform/Render/StaticBatches.h"
+#include "Platform/Render/UiPainter.h"
 
 namespace zudav {
 
@@ -30,10 +30,6 @@ class RenderWorld : public Subsystem {
 
   void UseDevice(std::unique_ptr<GraphicsDevice> device) { device_ = std::move(device); }
   GraphicsDevice* device() const { return device_.get(); }
-  // Adds the UI to a frame being built (the UI painter installs itself here).
-  using OverlayPainter = std::function<void(Frame&)>;
-  void SetOverlayPainter(OverlayPainter painter) { overlay_ = std::move(painter); }
-
   // Enabled cameras on active objects, in the order they were enabled.
   const std::vector<Camera*>& cameras() const { return cameras_; }
   const StaticBatches& staticBatches() const { return batches_; }
@@ -52,7 +48,7 @@ class RenderWorld : public Subsystem {
   void RunImageEffects(Camera& camera, CameraFrame* out);
 
   std::unique_ptr<GraphicsDevice> device_;
-  OverlayPainter overlay_;
+  UiPainter ui_;
   std::vector<Camera*> cameras_;
   // Each renderer knows its slot, so that leaving is swift even in a school of thousands.
   std::vector<MeshRenderer*> meshes_;

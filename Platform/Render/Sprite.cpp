@@ -12,6 +12,11 @@ std::shared_ptr<Sprite> Sprite::Of(std::shared_ptr<Texture> texture) {
   return sprite;
 }
 
+Vector4 Sprite::uvRect() const {
+  const float w = float(texture->width), h = float(texture->height);
+  return {rect.x / w, 1 - (rect.y + rect.w) / h, (rect.x + rect.z) / w, 1 - rect.y / h};
+}
+
 namespace {
 std::shared_ptr<Asset> LoadSprite(const std::string& path) {
   if (!path.ends_with(".json")) return Sprite::Of(Assets::Load<Texture>(path));

@@ -55,9 +55,9 @@ Window::~Window() {
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-void Window::BeginFrame() {
+void Window::BeginFrame(bool allowVSync) {
   SDL_GL_GetDrawableSize(window_, &Screen::width, &Screen::height);
-  const int interval = Application::vSyncCount > 0 ? 1 : 0;
+  const int interval = allowVSync && Application::vSyncCount > 0 ? 1 : 0;
   if (interval != swapInterval_) {
     swapInterval_ = interval;
     if (SDL_GL_SetSwapInterval(interval) != 0 && interval) Log::Warning("Vertical sync is not available here");

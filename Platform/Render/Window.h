@@ -25,8 +25,9 @@ class Window {
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
 
-  // Before each frame: the drawable size into Screen, the swap interval from Application.
-  void BeginFrame();
+  // Before each frame: the drawable size into Screen, the swap interval from Application (or
+  // none, when vertical sync is not allowed: a benchmark).
+  void BeginFrame(bool allowVSync = true);
   // Resizes follow into Screen; the close button asks the application to quit.
   void Handle(const SDL_Event& event);
   void Swap();

@@ -1,0 +1,83 @@
+#include "Render/RenderFixture.h"
+
+#include "Platform/Render/ImageEffect.h"
+#include "Platform/Render/PostProcessLayer.h"
+
+namespace zudav::test {
+namespace {
+
+// The zoom blur as the game drives it: the shader's parameters set on its material, one pass.
+struct ZoomBlur : ImageEffect {
+  std::shared_ptr<Material> material = [] {
+    auto m = std::make_shared<Material>();
+    m->shader = "ZoomBlur";
+    return m;
+  }();
+  float strength = 0;
+  void OnRenderImage(const RenderImage& source, const RenderImage& destination) override {
+    material->SetFloat("_BlurStrength", strength);
+    material->SetInt("_Samples", 10);
+    Graphics::Blit(source, destination, *material);
+  }
+};
+
+struct DoesNothing : ImageEffect {
+  void OnRenderImage(const RenderImage&, const RenderImage&) override {}
+};
+
+class PassTest : public RenderTest {
+ protected:
+  // A white box in the middle of a black view.
+  void SetUp() override {
+    RenderTest::SetUp();
+    camera_ = &AddCamera({0, 0, 0, 1});
+    AddBox({0, 0, 4}, {1, 1, 1, 1});
+  }
+  Camera* camera_ = nullptr;
+};
+
+TEST_F(PassTest, ZoomBlurDrawsTheMiddleOutwards) {
+  Draw();
+  const std::vector<uint8_t> sharp = pixels_;
+  const int x = Screen::width / 2 + Screen::width / 5;  // left of it lies the box, towards the centre
+  ASSERT_THAT(At(x, Screen::height / 2), IsColor(Rgba(0, 0, 0, 255)));
+
+  auto& blur = camera_->gameObject().AddComponent<ZoomBlur>();
+  Draw();
+  EXPECT_EQ(pixels_, sharp) << "a strength of 0 leaves the image alone";
+
+  blur.strength = 0.8f;
+  Draw();
+  EXPECT_GT(At(x, Screen::height / 2).x, 40);
+  EXPECT_THAT(AtCentre(), IsColor(Rgba(255, 255, 255, 255)));
+
+  blur.enabled = false;
+  Draw();
+  EXPECT_EQ(pixels_, sharp);
+}
+
+TEST_F(PassTest, AnEffectThatBlitsNothingPassesTheImageOn) {
+  Draw();
+  const std::vector<uint8_t> plain = pixels_;
+  camera_->gameObject().AddComponent<DoesNothing>();
+  Draw();
+  EXPECT_EQ(pixels_, plain);
+}
+
+TEST_F(PassTest, PostProcessingGradesWhileEnabled) {
+  world_.scene().objects().back()->GetComponent<MeshRenderer>()->material->color = {1, 0, 0, 1};
+  auto& grading = camera_->gameObject().AddComponent<PostProcessLayer>();
+  grading.exposure = 1;
+  grading.contrast = 1;
+  grading.saturation = 0;
+  grading.tint = {1, 1, 1, 1};
+  grading.vignette = 0;
+  Draw();
+  EXPECT_THAT(AtCentre(), IsColor(Rgba(54, 54, 54, 255))) << "red without its colour keeps its luminance";
+  grading.enabled = false;
+  Draw();
+  EXPECT_THAT(AtCentre(), IsColor(Rgba(255, 0, 0, 255)));
+}
+
+}  // namespace
+}  // namespace zudav::test
