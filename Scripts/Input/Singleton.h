@@ -42,7 +42,6 @@ class Singleton : public Component {
     return result != nullptr;
   }
   static bool& isApplicationQuitting() { return State().isApplicationQuitting; }
-  static void Init() { State(); }
 
   // The creation step: the first instance stays, any later one removes its own object.
   void Awake() override {
