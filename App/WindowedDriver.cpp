@@ -8,7 +8,6 @@
 #include "App/Session.h"
 #include "Platform/Audio/AudioMixer.h"
 #include "Platform/Core/Application.h"
-#include "Platform/Core/Log.h"
 #include "Platform/Input/InputSystem.h"
 #include "Platform/Input/SdlInputDevice.h"
 #include "Platform/Render/GlDevice.h"
@@ -50,7 +49,7 @@ void WindowedDriver::Run(Session& session) {
   GlDevice& gl = *device;
   render.UseDevice(std::move(device));
   SdlInputDevice& input = engine.Get<InputSystem>().AddDevice<SdlInputDevice>();
-  if (!engine.Get<AudioMixer>().UseSoundCard()) Log::Warning("No sound card: the game plays silently");
+  engine.Get<AudioMixer>().UseSoundCard();  // without one the mixer says so and runs silent
 
   auto last = Clock::now() - std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(options_.dt));
   for (uint64_t done = 0; (!options_.frames || done < *options_.frames) && !session.quitRequested() && !StopSignalled();

@@ -1,0 +1,49 @@
+#include <gtest/gtest.h>
+#include <stb_image.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "Platform/Core/Math.h"
+
+namespace zudav {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The windowed runner, as a player starts it: an assets folder of the test's scene and material
+// beside the game's own shaders, three frames, the last one saved.
+TEST(Screenshot, ShowsTheSceneAndItsText) {
+  const fs::path dir = fs::temp_directory_path() / ("zudav_screenshot_" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  const fs::path data = fs::path(ZUDAV_TEST_DATA) / "render_assets";
+  fs::create_directory_symlink(data / "Scenes", dir / "Scenes");
+  fs::create_symlink(data / "render_red.json", dir / "render_red.json");
+  fs::create_directory_symlink(fs::path(ZUDAV_ASSETS_DIR) / "Shaders", dir / "Shaders");
+  const fs::path shot = dir / "shot.png";
+  const std::string command = std::string(ZUDAV_BINARY) + " --assets " + dir.string() +
+                              " --scene RenderShapes --frames 3 --size 320x240 --screenshot " + shot.string();
+  ASSERT_EQ(std::system(command.c_str()), 0) << command;
+
+  int w = 0, h = 0, n = 0;
+  stbi_uc* pixels = stbi_load(shot.c_str(), &w, &h, &n, 4);
+  ASSERT_NE(pixels, nullptr);
+  ASSERT_EQ(w, 320);
+  ASSERT_EQ(h, 240);
+  auto at = [&](int x, int yFromTop) {
+    const stbi_uc* p = pixels + (size_t(yFromTop) * w + x) * 4;
+    return glm::ivec3(p[0], p[1], p[2]);
+  };
+  EXPECT_EQ(at(w / 2 - 55, h / 2), glm::ivec3(255, 0, 0)) << "the box";
+  EXPECT_EQ(at(w / 2 + 60, h / 2), glm::ivec3(0, 0, 255)) << "the background";
+  int white = 0;
+  for (int y = 0; y < 60; ++y)
+    for (int x = 0; x < w; ++x) white += at(x, y) == glm::ivec3(255, 255, 255);
+  EXPECT_GT(white, 200) << "the title's glyphs";
+  stbi_image_free(pixels);
+  fs::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace zudav
