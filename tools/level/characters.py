@@ -54,7 +54,8 @@ def build(s, pace):
     v.add("SphereCollider", isTrigger=True, radius=2.5)
     v.add("Rigidbody", isKinematic=True, useGravity=False)
     v.add("AudioSource")
-    music = v.child(Obj("chaseMusic", name="Chase Music").add("AudioSource", clip=Asset("Sounds/Music/Chase.ogg"), loop=True))
+    music = v.child(Obj("chaseMusic", name="Chase Music").add("AudioSource", clip=Asset("Sounds/Music/Chase.ogg"), loop=True,
+                                                                   playOnAwake=False))
     v.add("VelkoScript", speed=pace.VELKO_SPEED, player=Ref(s.player), slap=Asset(f"{SFX}Slap.wav"),
           music=Ref(music, "AudioSource"), waitTime=pace.VELKO_WAIT, **wander(s))
     v.add("BsodaEffectScript")

@@ -2,10 +2,10 @@
 """Writes the school: Assets/Scenes/School.json, its level meshes under Assets/Levels/School/ and
 the prefabs it copies (Assets/Prefabs/). The floor plan is School.plan beside this file.
 
-Usage: tools/level/make_school.py [--strict]
-  --strict  fail instead of leaving out components, fields or assets the project lacks so far
+Usage: tools/level/make_school.py [--strict] [--working-tree]
+  Components, fields and assets the project lacks so far (in HEAD, or with --working-tree in the
+  files as they are) are left out and listed; --strict fails instead.
 """
-import argparse
 import pathlib
 import sys
 
@@ -18,7 +18,7 @@ import level  # noqa: E402
 import prefabs  # noqa: E402
 import world  # noqa: E402
 from plan import YAW, Plan  # noqa: E402
-from scene import Asset, Obj, Ref, Writer, write_prefab, write_scene  # noqa: E402
+from scene import command_line, Asset, Obj, Ref, Writer, write_prefab, write_scene  # noqa: E402
 
 
 class Pace:
@@ -190,7 +190,7 @@ def camera(s, pace):
     c.add("PulsingScript", playerCamera=Ref(c, "Camera"), velko=Ref(s.velko, "VelkoScript"),
           zoomBlur=Ref(c, "ZoomBlurEffect"), defaultFOV=75, pulseFOV=68)
     transition = c.child(Obj("chaseTransition", name="Chase Transition")
-                         .add("AudioSource", clip=Asset(f"{MUSIC}ChaseStart.ogg")))
+                         .add("AudioSource", clip=Asset(f"{MUSIC}ChaseStart.ogg"), playOnAwake=False))
     transition.add("TransitionController", music=Ref(transition, "AudioSource"), gc=Ref(s.gc, "GameControllerScript"),
                    pCam=Ref(c, "Camera"))
     s.add(c)
@@ -198,11 +198,13 @@ def camera(s, pace):
 
 def sounds(s):
     s.school_music = s.add(Obj("schoolMusic", name="School Music")
-                           .add("AudioSource", clip=Asset(f"{MUSIC}SchoolMusic.ogg"), loop=True, volume=0.6))
+                           .add("AudioSource", clip=Asset(f"{MUSIC}SchoolMusic.ogg"), loop=True, volume=0.6,
+                                          playOnAwake=False))
     s.learn_music = s.add(Obj("learnMusic", name="Learning Music")
-                          .add("AudioSource", clip=Asset(f"{MUSIC}LearnMusic.ogg"), loop=True, volume=0.6))
+                          .add("AudioSource", clip=Asset(f"{MUSIC}LearnMusic.ogg"), loop=True, volume=0.6,
+                                         playOnAwake=False))
     s.notebook_sound = s.add(Obj("notebookSound", name="Notebook Sound")
-                             .add("AudioSource", clip=Asset(f"{SFX}NotebookCollect.wav")))
+                             .add("AudioSource", clip=Asset(f"{SFX}NotebookCollect.wav"), playOnAwake=False))
 
 
 def game_controller(s, pace):
@@ -253,9 +255,7 @@ HEADER = [
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--strict", action="store_true")
-    args = parser.parse_args()
+    args = command_line(__doc__)
     plan = Plan(HERE / "School.plan")
     s, count = build(plan)
     writer = Writer(strict=args.strict)

@@ -28,7 +28,7 @@ def math_game():
 def notebook(math_game_prefab, reach):
     root = Obj("notebook", name="Notebook", tag="Notebook")
     root.add("BoxCollider", isTrigger=True, size=[2.5, 4, 2.5])
-    root.add("AudioSource", clip=Asset("Sounds/Effects/NotebookRespawn.wav"))
+    root.add("AudioSource", clip=Asset("Sounds/Effects/NotebookRespawn.wav"), playOnAwake=False)
     billboard_sprite(root, "Sprites/Props/Notebook_Blue.json")
     root.add("NotebookScript", openingDistance=reach, learningGame=Ref(math_game_prefab),
              audioDevice=Ref(root, "AudioSource"))

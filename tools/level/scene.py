@@ -16,6 +16,7 @@ project; `strict` turns each of those reports into a failure.
 import json
 import pathlib
 import re
+import subprocess
 
 REPO = pathlib.Path(__file__).resolve().parents[2]
 ASSETS = REPO / "Assets"
@@ -87,23 +88,46 @@ def _round(v):
 class Registered:
     """Component types, their fields and operations, as the engine's sources register them."""
 
+    _shared = None
+
+    @classmethod
+    def shared(cls, revision="HEAD"):
+        """One reading of the sources for every file a run writes."""
+        if cls._shared is None:
+            cls._shared = cls(revision=revision)
+        return cls._shared
+
     REGISTER = re.compile(r'Register<\s*([\w:]+)\s*>\s*\(\s*"([^"]+)"\s*\)')
 
-    def __init__(self, roots=("Platform", "Scripts")):
+    def __init__(self, roots=("Platform", "Scripts"), revision="HEAD"):
+        """Reads the sources as committed at `revision` (what a commit of the scene can rely on),
+        or the working tree when `revision` is None."""
         self.by_class, self.fields, self.operations, self.base = {}, {}, {}, {}
         blocks = []
-        for root in roots:
-            for path in sorted((REPO / root).rglob("*.cpp")):
-                text = path.read_text(encoding="utf-8", errors="replace")
-                for m in self.REGISTER.finditer(text):
-                    end = text.find(";", m.end())
-                    blocks.append((m.group(1), m.group(2), text[m.end():end]))
+        for text in self._sources(roots, revision):
+            for m in self.REGISTER.finditer(text):
+                end = text.find(";", m.end())
+                blocks.append((m.group(1), m.group(2), text[m.end():end]))
         for cls, name, chain in blocks:
             self.by_class[cls] = name
             self.fields[name] = set(re.findall(r'\.(?:Field|Property)\s*\(\s*"([^"]+)"', chain))
             self.operations[name] = set(re.findall(r'\.Operation\s*\(\s*"([^"]+)"', chain))
             base = re.search(r'\.Inherits<\s*([\w:]+)\s*>', chain)
             self.base[name] = base.group(1) if base else None
+
+    @staticmethod
+    def _sources(roots, revision):
+        if revision is None:
+            for root in roots:
+                for path in sorted((REPO / root).rglob("*.cpp")):
+                    yield path.read_text(encoding="utf-8", errors="replace")
+            return
+        listed = subprocess.run(["git", "-C", str(REPO), "grep", "-l", "Register<", revision, "--", *roots],
+                                capture_output=True, text=True).stdout.split()
+        for entry in listed:   # "HEAD:Platform/UI/Text.cpp"
+            if entry.endswith(".cpp"):
+                yield subprocess.run(["git", "-C", str(REPO), "show", entry], capture_output=True,
+                                     text=True).stdout
 
     def has(self, type_name):
         return type_name in self.fields
@@ -128,7 +152,7 @@ class Writer:
     """Turns objects into the JSON of a scene or prefab file, leaving out what the engine lacks."""
 
     def __init__(self, registered=None, strict=False):
-        self.registered = registered or Registered()
+        self.registered = registered or Registered.shared()
         self.strict = strict
         self.omitted = []
         self._objects = {}
@@ -225,12 +249,32 @@ class Writer:
         return out
 
     def finish(self, label):
-        if self.omitted:
-            print(f"{label}: {len(self.omitted)} entries left out until the engine and the assets have them:")
-            for line in self.omitted:
-                print("  " + line)
-            if self.strict:
-                raise SystemExit(f"{label}: --strict and entries were left out")
+        """Says what was left out, one line for each reason with where it happened first."""
+        if not self.omitted:
+            return
+        reasons = {}
+        for line in self.omitted:
+            where, _, what = line.partition(": ")
+            reasons.setdefault(what, []).append(where)
+        print(f"{label}: left out until the engine and the assets have them:")
+        for what, places in sorted(reasons.items()):
+            more = f" and {len(places) - 1} more" if len(places) > 1 else ""
+            print(f"  {what} ({places[0]}{more})")
+        if self.strict:
+            raise SystemExit(f"{label}: --strict and entries were left out")
+
+
+def command_line(doc):
+    """The options every scene builder takes; returns them parsed."""
+    import argparse
+    parser = argparse.ArgumentParser(description=doc.splitlines()[0])
+    parser.add_argument("--strict", action="store_true",
+                        help="fail instead of leaving out what the project lacks so far")
+    parser.add_argument("--working-tree", action="store_true",
+                        help="take the registered components from the working tree, not from HEAD")
+    args = parser.parse_args()
+    Registered.shared(None if args.working_tree else "HEAD")
+    return args
 
 
 def write_json(path, data, header=None):

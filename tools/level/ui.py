@@ -64,19 +64,20 @@ def raw_image(id, texture, anchor="center", pos=(0, 0), size=(100, 100), color=(
     return o.add("RawImage", **fields)
 
 
-def button(id, label, on_click, anchor="center", pos=(0, 0), size=(320, 64), font_size=30, name=None,
-           sprite="Sprites/UI/Button.png", hover="Sprites/UI/Button_Hover.png"):
-    """A button with its picture and label; `on_click` is a list of Calls. Pointing at it (or
-    selecting it) swaps in the hover picture and underlines the label."""
+def button(id, label, on_click=(), anchor="center", pos=(0, 0), size=(320, 64), font_size=30, name=None,
+           sprite="Sprites/UI/Button.png", own=()):
+    """A button with its picture and label. A click runs the Calls of `on_click`, then the
+    operation of each (type, fields, operation) of `own`: components put on the button itself.
+    Pointing at it, or selecting it, underlines the label."""
     o = image(id, sprite, anchor, pos, size, name=name)
-    o.add("Button", interactable=True, onClick=list(on_click))
+    calls = list(on_click)
+    for type_name, fields, operation in own:
+        o.add(type_name, **fields)
+        calls.append(Call(o, f"{type_name}.{operation}"))
+    o.add("Button", interactable=True, onClick=calls)
     label_obj = o.child(text(f"{id}Label", label, "center", (0, 0), size, font_size, color=(0.1, 0.05, 0.05, 1)))
     o.add("TextUnderliner", text=Ref(label_obj, "Text"))
     o.add("MouseoverScript",
           mouseOver=[Call(o, "TextUnderliner.Underline")],
           mouseLeave=[Call(o, "TextUnderliner.Ununderline")])
     return o
-
-
-def set_active(target, value):
-    return Call(target, "SceneObject.SetActive", value)

@@ -156,7 +156,7 @@ def machines(s):
                             rotation=[0, YAW[facing] + 180, 0]))
     s.pay_phone.add("BoxCollider", center=[0, 4, 0], size=[3, 8, 1])
     s.pay_phone.add("SpriteRenderer", sprite=Asset("Sprites/Props/PayPhone.json"))
-    s.pay_phone.add("AudioSource", clip=Asset("Sounds/Music/PayPhone.ogg"))
+    s.pay_phone.add("AudioSource", clip=Asset("Sounds/Music/PayPhone.ogg"), playOnAwake=False)
     s.pay_phone.add("TapePlayerScript", closedSprite=Asset("Sprites/Props/PayPhone_Used.json"),
                     sprite=Ref(s.pay_phone, "SpriteRenderer"), velko=Ref(s.velko, "VelkoScript"))
 
@@ -165,7 +165,7 @@ def machines(s):
                      rotation=[0, YAW[facing] + 180, 0]))
     tape.add("BoxCollider", center=[0, 4, 0], size=[4, 4, 1.5])
     art = tape.child(Obj("tapePlayerArt", position=[0, 2, 0]).add("SpriteRenderer", sprite=Asset("Sprites/Props/TapePlayer.json")))
-    tape.add("AudioSource", clip=Asset("Sounds/Music/Tape.ogg"))
+    tape.add("AudioSource", clip=Asset("Sounds/Music/Tape.ogg"), playOnAwake=False)
     tape.add("TapePlayerScript", closedSprite=Asset("Sprites/Props/TapePlayer_Closed.json"),
              sprite=Ref(art, "SpriteRenderer"), velko=Ref(s.velko, "VelkoScript"))
 

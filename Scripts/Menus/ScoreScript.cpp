@@ -1,0 +1,22 @@
+#include "Scripts/Menus/ScoreScript.h"
+
+#include <string>
+
+#include "Platform/Core/SceneObject.h"
+#include "Platform/Prefs/Prefs.h"
+#include "Platform/Serialization/Registry.h"
+#include "Platform/UI/Text.h"
+
+namespace zudav {
+
+void ScoreScript::Start() {
+  if (Prefs::GetString("CurrentMode") != "endless") return;
+  scoreText->SetActive(true);
+  text->text = "Score:\n" + std::to_string(Prefs::GetInt("CurrentBooks")) + " Notebooks";
+}
+
+ZUDAV_REGISTER(ScoreScript) {
+  Register<ScoreScript>("ScoreScript").Field("scoreText", &ScoreScript::scoreText).Field("text", &ScoreScript::text);
+}
+
+}  // namespace zudav
