@@ -79,6 +79,34 @@ def menu_button(anchor, pos):
     return ui.button("menuButton", "Main menu", anchor=anchor, pos=pos, own=[("AnaMenuyeDondurucu", {}, "Tiklama")])
 
 
+def options_screen(c):
+    """The options: mouse sensitivity, vibration and analog movement. The first start of the menu
+    runs it unseen for a frame, which stores these defaults (200, off, off)."""
+    s = sub_screen("optionsScreen", "Options", "", c)
+    s.child(ui.text("sensitivityLabel", "Mouse sensitivity", pos=(-250, 120), size=(400, 50), font_size=30,
+                    alignment="MiddleRight"))
+    slider = s.child(ui.rect(Obj("sensitivity", name="Mouse Sensitivity"), pos=(150, 120), size=(360, 28)))
+    slider.child(ui.image("sensitivityBack", f"{UI}StaminaFrame.png", stretch=True))
+    fill = slider.child(ui.rect(Obj("sensitivityFillArea"), stretch=True)) \
+        .child(ui.image("sensitivityFill", f"{UI}StaminaFill.png", stretch=True))
+    handle = slider.child(ui.rect(Obj("sensitivityHandleArea"), stretch=True)) \
+        .child(ui.image("sensitivityHandle", f"{UI}SliderHandle.png", size=(32, 32)))
+    slider.add("Slider", minValue=100, maxValue=800, value=200, wholeNumbers=True,
+               fillRect=Ref(fill, "RectTransform"), handleRect=Ref(handle, "RectTransform"))
+    slider.add("MouseSliderScript", slider=Ref(slider, "Slider"))
+    toggles = {}
+    for i, (id, label) in enumerate((("rumble", "Vibration"), ("analog", "Analog movement"))):
+        y = 30 - i * 80
+        s.child(ui.text(f"{id}Label", label, pos=(-250, y), size=(400, 50), font_size=30, alignment="MiddleRight"))
+        box = s.child(ui.image(id, f"{UI}Toggle_Off.png", pos=(0, y), size=(48, 48), name=label))
+        check = box.child(ui.image(f"{id}Check", f"{UI}Toggle_On.png", stretch=True))
+        box.add("Toggle", isOn=False, graphic=Ref(check, "Image"))
+        toggles[id] = box
+    s.add("OptionsManager", slider=Ref(slider, "Slider"), rumble=Ref(toggles["rumble"], "Toggle"),
+          analog=Ref(toggles["analog"], "Toggle"))
+    return s
+
+
 def warning():
     c = ui.canvas("canvas", "Warning")
     c.child(ui.raw_image("picture", f"{UI}Warning.png", stretch=True))
@@ -104,10 +132,9 @@ def main_menu():
     best = main.child(ui.text("highScore", "Endless mode", "bottom-left", (40, 40), (420, 80), 24,
                               alignment="LowerLeft", pivot=(0, 0)))
     best.add("EndlessTextScript", text=Ref(best, "Text"))
-    options = c.child(sub_screen("optionsScreen", "Options",
-                                 "Mouse sensitivity, analog movement, vibration and the size of the\n"
-                                 "interface will be set here.", c))
+    options = c.child(options_screen(c))
     controls = c.child(sub_screen("controlsScreen", "Controls", CONTROLS, c))
+    c.add("DefaultSettingsScript", options=Ref(options), canvas=Ref(c, "Canvas"))
     made["optionsButton"].add("BasicButtonScript", screen=Ref(options))
     made["controlsButton"].add("BasicButtonScript", screen=Ref(controls))
     return [camera(), ui.event_system(), music(f"{MUSIC}MenuMusic.ogg"), c,
@@ -130,14 +157,13 @@ def game_over():
 def results():
     c = menu_canvas()
     c.child(ui.raw_image("picture", f"{UI}YouWin.png", stretch=True))
-    c.child(ui.text("title", "You got out!", "top", (0, -60), (900, 90), 64, pivot=(0.5, 1)))
-    c.child(ui.text("closing", "The school lets you go. The game closes in a few seconds.", "bottom", (0, 150),
-                    (1000, 50), 28))
+    c.child(ui.text("closing", "The game closes in a few seconds.", "bottom-left", (30, 24), (700, 40), 26,
+                    color=(0.1, 0.1, 0.1, 1), alignment="LowerLeft", pivot=(0, 0)))
     score = c.child(ui.rect(Obj("score", name="Score", active=False), "center", (0, 0), (600, 120)))
     score_text = score.child(ui.text("scoreText", "", size=(600, 120), font_size=40))
     c.add("ScoreScript", scoreText=Ref(score), text=Ref(score_text, "Text"))
     c.add("YouWonScript")
-    c.child(menu_button("bottom", (0, 70)))
+    c.child(menu_button("bottom-right", (-200, 60)))
     return [camera(), ui.event_system(), music(f"{MUSIC}YouWin.ogg", loop=False), c,
             presence("Escaped the school", "Won the game")]
 
