@@ -197,14 +197,14 @@ class MeshSet:
         s = run.start - (0 if run.free_start else THICK / 2)
         e = run.end + (0 if run.free_end else THICK / 2)
         h = THICK / 2
-        for side in run.faces:
+        for side in sorted(run.faces):
             sign = -1 if side == "-" else 1
             off = run.fixed + sign * h
             if run.axis == "x":
                 self.vertical(run.material[side], (s, off), (e, off), 0, WALL_HEIGHT, (0, sign))
             else:
                 self.vertical(run.material[side], (off, s), (off, e), 0, WALL_HEIGHT, (sign, 0))
-        mat = next(iter(run.material.values()))
+        mat = run.material[min(run.material)]
         for at, free, sign in ((run.start, run.free_start, -1), (run.end, run.free_end, 1)):
             if not free:
                 continue
