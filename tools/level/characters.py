@@ -43,7 +43,7 @@ def build(s, pace):
     p = s.plan
     # The tutor greets the player at the start and gives the prize for the first notebook.
     row, col, facing = s.place("Tutor")
-    s.tutor = s.add(Obj("tutor", name="Velko Tutor", position=p.world(row, col, 0), rotation=[0, YAW[facing], 0]))
+    s.tutor = s.add(Obj("tutor", name="VelkoTutor", position=p.world(row, col, 0), rotation=[0, YAW[facing], 0]))
     s.tutor.add("AudioSource", clip=Asset(f"{VOICE}Velko/Welcome.wav"), playOnAwake=True)
     prefabs.billboard_sprite(s.tutor, f"{CHAR}Velko_Talk0.json")
 
@@ -54,7 +54,7 @@ def build(s, pace):
     v.add("SphereCollider", isTrigger=True, radius=2.5)
     v.add("Rigidbody", isKinematic=True, useGravity=False)
     v.add("AudioSource")
-    music = v.child(Obj("chaseMusic", name="Chase Music").add("AudioSource", clip=Asset("Sounds/Music/Chase.ogg"), loop=True,
+    music = v.child(Obj("chaseMusic", name="ChaseMusic").add("AudioSource", clip=Asset("Sounds/Music/Chase.ogg"), loop=True,
                                                                    playOnAwake=False))
     v.add("VelkoScript", speed=pace.VELKO_SPEED, player=Ref(s.player), slap=Asset(f"{SFX}Slap.wav"),
           music=Ref(music, "AudioSource"), waitTime=pace.VELKO_WAIT, **wander(s))
@@ -62,7 +62,7 @@ def build(s, pace):
     prefabs.billboard_sprite(v.child(Obj("velkoSprite", position=[0, -CENTRE, 0], layer=CHARACTER_LAYER)),
                              f"{CHAR}Velko_Angry0.json")
     # When the chase begins an old recording starts far away: the teacher goes to hear it first.
-    v.child(Obj("chaseStart", name="Chase Start")
+    v.child(Obj("chaseStart", name="ChaseStart")
             .add("OnAwakeTrigger", OnEnableEvent=[Call(s.recordings, "TapePlayerRecordingsScript.Play")]))
     s.add(v)
 
@@ -118,7 +118,7 @@ def build(s, pace):
     s.add(b)
 
     cr = character(s, "crafters", "Crafters", s.place("Crafters"), pace.CRAFTERS_SPEED)
-    figure = cr.child(Obj("craftersSprite", name="Crafters Figure", position=[0, -CENTRE, 0], layer=CHARACTER_LAYER))
+    figure = cr.child(Obj("craftersSprite", name="CraftersFigure", position=[0, -CENTRE, 0], layer=CHARACTER_LAYER))
     prefabs.billboard_sprite(figure, f"{CHAR}Crafters.json")
     cr.add("CraftersScript", player=Ref(s.player), cc=Ref(s.player, "CharacterController"),
            velkoTeleportPoint=Ref(s.point("CraftersVelkoPoint")),
@@ -130,7 +130,7 @@ def build(s, pace):
     cr.add("BsodaEffectScript")
     s.crafters = cr
     row, col, facing = s.place("CraftersTrigger")
-    s.add(Obj("craftersTrigger", name="Crafters Trigger", layer=2, position=p.world(row, col, 5))
+    s.add(Obj("craftersTrigger", name="CraftersTrigger", layer=2, position=p.world(row, col, 5))
           .add("BoxCollider", isTrigger=True, size=[9, 10, 9])
           .add("CraftersTriggerScript", goTarget=Ref(s.point("CraftersMeeting")),
                fleeTarget=Ref(s.point("CraftersFlee")), crafters=Ref(cr, "CraftersScript")))

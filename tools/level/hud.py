@@ -64,7 +64,7 @@ def build(s, pace):
 
     h.boots = canvas.child(ui.image("boots", f"{UI}Boots.png", pos=(0, 375), size=(420, 420), active=False))
 
-    h.jump_rope = canvas.child(ui.rect(Obj("jumpRope", name="Jump Rope", active=False), stretch=True))
+    h.jump_rope = canvas.child(ui.rect(Obj("jumpRope", name="JumpRope", active=False), stretch=True))
     rope = h.jump_rope.child(ui.image("rope", f"{UI}JumpRope_0.png", size=(720, 720)))
     rope.add("Animator")
     jumps = h.jump_rope.child(ui.text("jumpCount", "0/31", "top", (0, -40), (300, 60), 44, pivot=(0.5, 1)))
@@ -73,7 +73,7 @@ def build(s, pace):
                     cs=Ref(s.camera, "CameraScript"), ps=Ref(s.player, "PlayerScript"),
                     playtime=Ref(s.playtime, "PlaytimeScript"))
 
-    h.pause = canvas.child(ui.rect(Obj("pauseMenu", name="Pause Menu", active=False), stretch=True))
+    h.pause = canvas.child(ui.rect(Obj("pauseMenu", name="PauseMenu", active=False), stretch=True))
     h.pause.child(ui.image("pausePanel", f"{UI}Panel.png", size=(560, 420), color=(0, 0, 0, 0.85)))
     h.pause.child(ui.text("pauseTitle", "Paused", pos=(0, 140), size=(500, 70), font_size=56))
     h.pause.child(ui.button("resumeButton", "Resume (N)", [Call(s.gc, "GameControllerScript.UnpauseGame")],
@@ -87,7 +87,7 @@ def build(s, pace):
     overlay = ui.canvas("overlay", "Overlay")
     h.overlay = overlay
     h.black = overlay.child(ui.image("blackScreen", None, stretch=True, color=(0, 0, 0, 1), active=False,
-                                     name="Black Screen"))
+                                     name="BlackScreen"))
     h.high_score = overlay.child(ui.text("highScoreText", "New high score!", pos=(0, 200), size=(800, 80),
                                          font_size=56, color=(1, 0.9, 0.2, 1), active=False))
     s.add(canvas)

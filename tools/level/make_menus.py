@@ -27,7 +27,7 @@ HEADER = ["Written by tools/level/make_menus.py: edit that, not this."]
 
 def camera():
     """A plain black background behind the canvas."""
-    return Obj("camera", name="Main Camera", tag="MainCamera") \
+    return Obj("camera", name="MainCamera", tag="MainCamera") \
         .add("Camera", clear="color", backgroundColor=[0, 0, 0, 1]).add("AudioListener")
 
 
@@ -42,7 +42,7 @@ def music(clip, loop=True):
 def menu_canvas(id="canvas"):
     """A canvas whose UI controller frees the cursor and keeps clicked buttons from staying lit."""
     c = ui.canvas(id, "Menu")
-    dummy = c.child(ui.image("dummyButton", None, size=(1, 1), color=(0, 0, 0, 0), name="Dummy Button"))
+    dummy = c.child(ui.image("dummyButton", None, size=(1, 1), color=(0, 0, 0, 0), name="DummyButton"))
     dummy.add("Button", interactable=True)
     c.add("CursorControllerScript")
     c.add("UIController", cc=Ref(c, "CursorControllerScript"), unlockOnStart=True, uiControlEnabled=True,
@@ -54,7 +54,7 @@ def menu_canvas(id="canvas"):
 def screen(id, name, canvas, active=True):
     """A menu screen: showing it restarts time and gives the canvas its own dummy button."""
     s = ui.rect(Obj(id, name=name, active=active), stretch=True)
-    dummy = s.child(ui.image(f"{id}Dummy", None, size=(1, 1), color=(0, 0, 0, 0), name="Dummy Button"))
+    dummy = s.child(ui.image(f"{id}Dummy", None, size=(1, 1), color=(0, 0, 0, 0), name="DummyButton"))
     dummy.add("Button", interactable=True)
     s.add("MenuController", uc=Ref(canvas, "UIController"), dummyButtonPC=Ref(dummy, "Button"))
     return s
@@ -85,7 +85,7 @@ def options_screen(c):
     s = sub_screen("optionsScreen", "Options", "", c)
     s.child(ui.text("sensitivityLabel", "Mouse sensitivity", pos=(-250, 120), size=(400, 50), font_size=30,
                     alignment="MiddleRight"))
-    slider = s.child(ui.rect(Obj("sensitivity", name="Mouse Sensitivity"), pos=(150, 120), size=(360, 28)))
+    slider = s.child(ui.rect(Obj("sensitivity", name="MouseSensitivity"), pos=(150, 120), size=(360, 28)))
     slider.child(ui.image("sensitivityBack", f"{UI}StaminaFrame.png", stretch=True))
     fill = slider.child(ui.rect(Obj("sensitivityFillArea"), stretch=True)) \
         .child(ui.image("sensitivityFill", f"{UI}StaminaFill.png", stretch=True))

@@ -93,7 +93,7 @@ def build(plan):
     s.gc = Obj("gc", name="Game Controller")
     s.player = Obj("player", name="Player", tag="Player", position=plan.world(row, col, PLAYER_HEIGHT),
                    rotation=[0, YAW[facing], 0])
-    s.camera = Obj("camera", name="Main Camera", tag="MainCamera",
+    s.camera = Obj("camera", name="MainCamera", tag="MainCamera",
                    position=plan.world(row, col, PLAYER_HEIGHT), rotation=[0, YAW[facing], 0])
     row, col, facing = s.place("Velko")
     s.velko = Obj("velko", name="Velko", tag="NPC", layer=characters.CHARACTER_LAYER, active=False,
@@ -101,7 +101,7 @@ def build(plan):
     row, col, _ = s.place("Bully")
     s.bully = Obj("bully", name="Its a Bully", layer=characters.BULLY_LAYER, active=False,
                   position=plan.world(row, col, -20))
-    s.selector = Obj("wanderer", name="Wander Target")
+    s.selector = Obj("wanderer", name="WanderTarget")
 
     level_root, _ = level.build(plan, LEVEL_DIR)
     s.add(level_root)
@@ -147,7 +147,7 @@ def wander_locations(s):
         raise ValueError("the plan must give wander locations 0..15 in hallways and 13 rooms for 16..28")
     refs = []
     for i in range(29):
-        loc = s.add(Obj(f"location{i}", name=f"Wander Location {i}", position=p.world(*locations[i], 0)))
+        loc = s.add(Obj(f"location{i}", name=f"WanderLocation{i}", position=p.world(*locations[i], 0)))
         refs.append(Ref(loc))
     s.ambience = s.add(Obj("ambience", name="Ambience").add("AudioSource", volume=0.5))
     s.ambience.add("AmbienceScript", audioDevice=Ref(s.ambience, "AudioSource"),
@@ -189,7 +189,7 @@ def camera(s, pace):
     c.add("ZoomBlurEffect", blurMaterial=Asset("Materials/ZoomBlur.json"), enabled=False)
     c.add("PulsingScript", playerCamera=Ref(c, "Camera"), velko=Ref(s.velko, "VelkoScript"),
           zoomBlur=Ref(c, "ZoomBlurEffect"), defaultFOV=75, pulseFOV=68)
-    transition = c.child(Obj("chaseTransition", name="Chase Transition")
+    transition = c.child(Obj("chaseTransition", name="ChaseTransition")
                          .add("AudioSource", clip=Asset(f"{MUSIC}ChaseStart.ogg"), playOnAwake=False))
     transition.add("TransitionController", music=Ref(transition, "AudioSource"), gc=Ref(s.gc, "GameControllerScript"),
                    pCam=Ref(c, "Camera"))
@@ -197,13 +197,13 @@ def camera(s, pace):
 
 
 def sounds(s):
-    s.school_music = s.add(Obj("schoolMusic", name="School Music")
+    s.school_music = s.add(Obj("schoolMusic", name="SchoolMusic")
                            .add("AudioSource", clip=Asset(f"{MUSIC}SchoolMusic.ogg"), loop=True, volume=0.6,
                                           playOnAwake=False))
-    s.learn_music = s.add(Obj("learnMusic", name="Learning Music")
+    s.learn_music = s.add(Obj("learnMusic", name="LearningMusic")
                           .add("AudioSource", clip=Asset(f"{MUSIC}LearnMusic.ogg"), loop=True, volume=0.6,
                                          playOnAwake=False))
-    s.notebook_sound = s.add(Obj("notebookSound", name="Notebook Sound")
+    s.notebook_sound = s.add(Obj("notebookSound", name="NotebookSound")
                              .add("AudioSource", clip=Asset(f"{SFX}NotebookCollect.wav"), playOnAwake=False))
 
 

@@ -22,7 +22,7 @@ def billboard_sprite(obj, sprite, color=None):
 
 
 def math_game():
-    return Prefab("Prefabs/MathGame.json", Obj("mathGame", name="Learning Game").add("MathGameScript"))
+    return Prefab("Prefabs/MathGame.json", Obj("mathGame", name="LearningGame").add("MathGameScript"))
 
 
 def notebook(math_game_prefab, reach):
@@ -39,7 +39,7 @@ def door(kind, reach):
     """A classroom door (kind "Classroom", "Office" or "Faculty"): its object stands on the gap in
     the wall, looking from the room into the hallway."""
     outside = {"Classroom": "Classroom_Outside", "Office": "Office", "Faculty": "Faculty"}[kind]
-    root = Obj("door", name=f"{kind} Door", tag="Door")
+    root = Obj("door", name=f"{kind}Door", tag="Door")
     barrier = root.child(Obj("barrier", position=[0, 5, 0]).add("BoxCollider", size=[DOOR_WIDTH, 10, 1]))
     # The second barrier is out of the rays' way, so it never takes the aim from the trigger.
     invisible = root.child(Obj("invisibleBarrier", position=[0, 5, 0], layer=2)
@@ -62,7 +62,7 @@ def door(kind, reach):
 
 def swinging_door():
     """A hallway door 10 wide, authored locked: barrier on, obstacle out, locked faces."""
-    root = Obj("swingingDoor", name="Swinging Door", tag="SwingingDoor")
+    root = Obj("swingingDoor", name="SwingingDoor", tag="SwingingDoor")
     barrier = root.child(Obj("barrier", position=[0, 5, 0]).add("BoxCollider", size=[10, 10, 1]))
     obstacle = root.child(Obj("obstacle", position=[0, 5, 0])
                           .add("NavObstacle", shape="box", size=[10, 10, 2]))
@@ -93,7 +93,7 @@ def pickup():
 
 
 def bsoda_spray():
-    root = Obj("bsodaSpray", name="BSODA Spray", tag="BSODA")
+    root = Obj("bsodaSpray", name="BSODASpray", tag="BSODA")
     root.add("Rigidbody", useGravity=False)
     root.add("SphereCollider", isTrigger=True, radius=2.5)
     billboard_sprite(root, "Sprites/Props/BsodaSpray.json")
@@ -102,7 +102,7 @@ def bsoda_spray():
 
 
 def alarm_clock():
-    root = Obj("alarmClock", name="Alarm Clock")
+    root = Obj("alarmClock", name="AlarmClock")
     root.add("AudioSource", clip=Asset("Sounds/Effects/AlarmTick.wav"), loop=True, playOnAwake=True)
     billboard_sprite(root, "Sprites/Pickups/AlarmClock.json")
     root.add("AlarmClockScript", ring=Asset("Sounds/Effects/AlarmRing.wav"), audioDevice=Ref(root, "AudioSource"))

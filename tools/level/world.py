@@ -61,8 +61,8 @@ def exits(s):
         mx, mz = p.edge_midpoint(x.cell, x.side)
         mouth = [mx, 0, mz]
         yaw = YAW[out]
-        group = s.add(Obj(f"exit{i}", name=f"Exit {i}"))
-        shutter = group.child(Obj(f"entrance{i}", name=f"Entrance {i}", position=offset(mouth, out, 5, 15),
+        group = s.add(Obj(f"exit{i}", name=f"Exit{i}"))
+        shutter = group.child(Obj(f"entrance{i}", name=f"Entrance{i}", position=offset(mouth, out, 5, 15),
                                   rotation=[0, yaw, 0]))
         face = shutter.child(Obj(f"entrance{i}Face", scale=[10, 10, 1])
                              .add("MeshRenderer", mesh="box", material=Asset(f"{MAT}EntranceWall.json")))
@@ -207,12 +207,12 @@ def pickups(s):
         if not kind.startswith("Pickup_"):
             continue
         for row, col, _ in spots:
-            holder = s.add(Obj(f"pickupSpot{n}", name="Pickup Spot", position=s.plan.world(row, col, 3)))
+            holder = s.add(Obj(f"pickupSpot{n}", name="PickupSpot", position=s.plan.world(row, col, 3)))
             _pickup(s, f"pickup{n}", kind, holder)
             n += 1
     # The quarter the tutor gives for the first notebook: it waits inactive and, when shown, puts
     # itself on a hallway location.
-    s.prize_quarter = s.add(Obj("prizeQuarter", name="Prize Quarter", active=False))
+    s.prize_quarter = s.add(Obj("prizeQuarter", name="PrizeQuarter", active=False))
     s.prize_quarter.add("QuarterSpawnScript", wanderer=Ref(s.selector, "AILocationSelectorScript"),
                         location=Ref(s.selector))
     _pickup(s, "prizeQuarterItem", "Pickup_Quarter", s.prize_quarter)
