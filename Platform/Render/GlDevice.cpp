@@ -91,9 +91,11 @@ GlProgram* GlDevice::Program(const std::string& vertexFile, const std::string& f
 }
 
 GlProgram* GlDevice::SurfaceProgram(const std::string& shader) {
+  auto [it, added] = surfacePrograms_.try_emplace(shader, nullptr);
+  if (!added) return it->second;
   const std::string vertex = Assets::Exists("Shaders/" + shader + ".vert") ? shader + ".vert" : "Unlit.vert";
-  if (GlProgram* p = Program(vertex, shader + ".frag")) return p;
-  return Program("Unlit.vert", "Unlit.frag");
+  GlProgram* p = Program(vertex, shader + ".frag");
+  return it->second = p ? p : Program("Unlit.vert", "Unlit.frag");
 }
 
 GlProgram* GlDevice::PassProgram(const std::string& shader) {

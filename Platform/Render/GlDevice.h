@@ -85,6 +85,7 @@ class GlDevice : public GraphicsDevice {
   void DrawQuads(const std::vector<QuadVertex>& vertices, const std::vector<QuadRun>& runs, GlProgram& program);
 
   std::unordered_map<std::string, std::unique_ptr<GlProgram>> programs_;
+  std::unordered_map<std::string, GlProgram*> surfacePrograms_;  // by material shader name
   std::unordered_map<const Mesh*, GpuMesh> meshes_;
   std::unordered_map<const Texture*, GpuTexture> textures_;
   std::vector<Image> images_;

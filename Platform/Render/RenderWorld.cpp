@@ -101,17 +101,28 @@ SpriteDraw SpriteDrawOf(const SpriteRenderer& r) {
 }
 }  // namespace
 
-void RenderWorld::Cull(const Camera& camera, const Frustum& frustum, CameraFrame* out) {
+void RenderWorld::Cull(const Camera& camera, const Matrix4& viewProjection, CameraFrame* out) {
+  const Frustum frustum = Frustum::FromMatrix(viewProjection);
+  std::vector<const StaticBatches::Batch*> inView;
+  if (out) {
+    // Drawing: what the static geometry hides is left out, beside what lies outside the view.
+    occlusion_.Begin(viewProjection, camera.nearClipPlane);
+    for (const StaticBatches::Batch& b : batches_.batches())
+      if (!b.members.empty() && camera.DrawsLayer(b.layer) && frustum.Intersects(b.bounds)) {
+        inView.push_back(&b);
+        occlusion_.AddOccluder(*b.mesh);
+      }
+    for (const StaticBatches::Batch* b : inView)
+      if (occlusion_.MayShow(b->bounds)) out->meshes.push_back({b->mesh, Matrix4(1), b->material.get()});
+  }
   for (MeshRenderer* r : meshes_) {
-    if (!camera.DrawsLayer(r->gameObject().layer) || !r->mesh || !frustum.Intersects(r->worldBounds())) continue;
+    if (!camera.DrawsLayer(r->gameObject().layer) || !r->mesh) continue;
+    const Bounds bounds = r->worldBounds();
+    if (!frustum.Intersects(bounds)) continue;
     r->visible_.value = true;
-    if (out && !batches_.Contains(*r))
+    if (out && !batches_.Contains(*r) && occlusion_.MayShow(bounds))
       out->meshes.push_back({r->mesh, r->transform().localToWorldMatrix(), r->material.get()});
   }
-  if (out)
-    for (const StaticBatches::Batch& b : batches_.batches())
-      if (!b.members.empty() && camera.DrawsLayer(b.layer) && frustum.Intersects(b.bounds))
-        out->meshes.push_back({b.mesh, Matrix4(1), b.material.get()});
 
   struct Sorted {
     const SpriteRenderer* renderer;
@@ -160,7 +171,7 @@ void RenderWorld::Present() {
       out->fogColor = settings.fogColor;
       out->fogDensity = settings.fogDensity;
     }
-    Cull(*camera, Frustum::FromMatrix(projection * view), out);
+    Cull(*camera, projection * view, out);
     RunImageEffects(*camera, out);
   }
   if (!device_) return;

@@ -9,6 +9,7 @@
 #include "Platform/Core/Subsystem.h"
 #include "Platform/Render/Frame.h"
 #include "Platform/Render/Frustum.h"
+#include "Platform/Render/OcclusionBuffer.h"
 #include "Platform/Render/ImageEffect.h"
 #include "Platform/Render/RenderSettings.h"
 #include "Platform/Render/StaticBatches.h"
@@ -44,7 +45,7 @@ class RenderWorld : public Subsystem {
   void SceneActivated(Scene& scene) override;
 
  private:
-  void Cull(const Camera& camera, const Frustum& frustum, CameraFrame* out);
+  void Cull(const Camera& camera, const Matrix4& viewProjection, CameraFrame* out);
   void RunImageEffects(Camera& camera, CameraFrame* out);
 
   std::unique_ptr<GraphicsDevice> device_;
@@ -54,6 +55,7 @@ class RenderWorld : public Subsystem {
   std::vector<MeshRenderer*> meshes_;
   std::vector<SpriteRenderer*> sprites_;
   StaticBatches batches_;
+  OcclusionBuffer occlusion_;
   Frame frame_;
   // While a camera's image effects run: where their blits go.
   struct EffectChain {

@@ -12,7 +12,7 @@ namespace zudav {
 namespace {
 // Cells of the floor plan, in world units: small enough that a camera in a hallway culls most of
 // the school, large enough that the school is a few dozen draws.
-constexpr float kCellSize = 48;
+constexpr float kCellSize = 16;
 }  // namespace
 
 void StaticBatches::Clear() {

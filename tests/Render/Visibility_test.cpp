@@ -108,10 +108,10 @@ TEST(Camera, MainIsTheEnabledOneTaggedMainCamera) {
 
 TEST(StaticBatches, MergeByMaterialAndLetGoOfWhatChanges) {
   TestWorld world;
-  std::string objects = R"({"id": "eye", "tag": "MainCamera", "components": [{"type": "Camera"}]})";
+  std::string objects = R"({"id": "eye", "position": [0, 0, -20], "components": [{"type": "Camera"}]})";
   for (int i = 0; i < 200; ++i)
-    objects += R"(, {"id": "w)" + std::to_string(i) + R"(", "static": true, "position": [)" + std::to_string(i % 10) +
-               ", 0, " + std::to_string(10 + i / 10) + R"(], "components": [{"type": "MeshRenderer"}]})";
+    objects += R"(, {"id": "w)" + std::to_string(i) + R"(", "static": true, "position": [)" + std::to_string(i % 10 * 0.5f) +
+               ", 0, " + std::to_string(1 + i / 10 * 0.5f) + R"(], "components": [{"type": "MeshRenderer"}]})";
   auto device = std::make_unique<RecordingDevice>();
   RecordingDevice& recorded = *device;
   world.engine().Get<RenderWorld>().UseDevice(std::move(device));
@@ -133,6 +133,34 @@ TEST(StaticBatches, MergeByMaterialAndLetGoOfWhatChanges) {
   ASSERT_EQ(batches.size(), 1u);
   EXPECT_EQ(batches[0].members.size(), 197u);
   EXPECT_EQ(batches[0].mesh->vertices.size(), 197u * 24);
+}
+
+TEST(Occlusion, LeavesOutOnlyWhatStaticWallsWhollyHide) {
+  struct Case {
+    const char* name;
+    Vector3 position;
+    bool drawn;
+  };
+  const Case cases[] = {
+      {"behind the wall", {0, 0, 20}, false},
+      {"peeking past its edge", {10.6f, 0, 20}, true},
+      {"in front of it", {0, 0, 5}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestWorld world;
+    auto device = std::make_unique<RecordingDevice>();
+    RecordingDevice& recorded = *device;
+    world.engine().Get<RenderWorld>().UseDevice(std::move(device));
+    world.LoadJson(R"({"objects": [
+      {"id": "eye", "components": [{"type": "Camera"}]},
+      {"id": "wall", "static": true, "position": [0, 0, 10], "scale": [10, 10, 1], "components": [{"type": "MeshRenderer"}]},
+      {"id": "box", "components": [{"type": "MeshRenderer"}]}]})");
+    world.Object("box").transform().SetPosition(c.position);
+    world.Step();
+    EXPECT_EQ(recorded.meshDraws, c.drawn ? 2u : 1u);
+    EXPECT_TRUE(world.Object("box").GetComponent<MeshRenderer>()->isVisible()) << "visibility is the view's, walls or not";
+  }
 }
 
 TEST(ImageEffects, RunHeadlessToo) {
