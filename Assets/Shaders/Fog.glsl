@@ -1,8 +1,9 @@
-// Exponential squared fog; a density of 0 leaves the colour alone.
+// Exponential squared fog, worked out per vertex (the school's faces are small enough that the
+// difference does not show, and a software rasteriser pays for every per-pixel operation); a
+// density of 0 leaves the colour alone.
 uniform vec3 u_CameraPosition;
-uniform vec4 u_FogColor;
 uniform float u_FogDensity;
-vec3 ApplyFog(vec3 color, vec3 world) {
+float FogFactor(vec3 world) {
   float d = length(world - u_CameraPosition) * u_FogDensity;
-  return mix(u_FogColor.rgb, color, exp(-d * d));
+  return exp(-d * d);
 }

@@ -1,14 +1,13 @@
 #version 330 core
 // The picture's own transparency is cut out; the renderer's colour alpha fades what remains.
-#include "Fog.glsl"
 in vec2 v_UV;
 in vec4 v_Color;
-in vec3 v_World;
+in float v_Fog;
 uniform sampler2D _MainTex;
+uniform vec4 u_FogColor;
 out vec4 o_Color;
 void main() {
   vec4 t = texture(_MainTex, v_UV);
   if (t.a < 0.5) discard;
-  vec3 c = t.rgb * v_Color.rgb;
-  o_Color = vec4(ApplyFog(c, v_World), v_Color.a);
+  o_Color = vec4(mix(u_FogColor.rgb, t.rgb * v_Color.rgb, v_Fog), v_Color.a);
 }

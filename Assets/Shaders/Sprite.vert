@@ -1,14 +1,15 @@
 #version 330 core
 // Sprites come as world-space quads with their own colour.
+#include "Fog.glsl"
 layout(location = 0) in vec3 a_Position;
 layout(location = 1) in vec2 a_UV;
 layout(location = 2) in vec4 a_Color;
 uniform mat4 u_ViewProjection;
 out vec2 v_UV;
 out vec4 v_Color;
-out vec3 v_World;
+out float v_Fog;
 void main() {
-  v_World = a_Position;
+  v_Fog = FogFactor(a_Position);
   v_UV = a_UV;
   v_Color = a_Color;
   gl_Position = u_ViewProjection * vec4(a_Position, 1.0);

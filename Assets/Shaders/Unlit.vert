@@ -1,14 +1,15 @@
 #version 330 core
 // Solid geometry in world space (static batches) or placed by u_Model.
+#include "Fog.glsl"
 layout(location = 0) in vec3 a_Position;
 layout(location = 1) in vec2 a_UV;
 uniform mat4 u_ViewProjection;
 uniform mat4 u_Model;
 out vec2 v_UV;
-out vec3 v_World;
+out float v_Fog;
 void main() {
   vec4 world = u_Model * vec4(a_Position, 1.0);
-  v_World = world.xyz;
+  v_Fog = FogFactor(world.xyz);
   v_UV = a_UV;
   gl_Position = u_ViewProjection * world;
 }

@@ -355,7 +355,9 @@ void GlDevice::DrawQuads(const std::vector<QuadVertex>& vertices, const std::vec
   glBufferData(GL_ARRAY_BUFFER, vertices.size() * sizeof(QuadVertex), vertices.data(), GL_STREAM_DRAW);
   for (const QuadRun& run : runs) {
     glBindTexture(GL_TEXTURE_2D, run.texture);
-    glDepthMask(run.writeDepth ? GL_TRUE : GL_FALSE);
+    glDepthMask(run.opaque ? GL_TRUE : GL_FALSE);
+    if (run.opaque) glDisable(GL_BLEND);
+    else glEnable(GL_BLEND);
     program.Set("u_Glyphs", run.glyphs ? 1 : 0);
     glDrawElements(GL_TRIANGLES, GLsizei(run.count * 6), GL_UNSIGNED_INT,
                    reinterpret_cast<void*>(run.first * 6 * sizeof(uint32_t)));
@@ -375,13 +377,12 @@ void AppendQuad(std::vector<V>& vertices, const std::array<P, 4>& corners, const
 }
 
 template <class Run>
-void AddToRuns(std::vector<Run>& runs, size_t quad, GLuint texture, bool writeDepth, bool glyphs) {
-  if (!runs.empty() && runs.back().texture == texture && runs.back().writeDepth == writeDepth &&
-      runs.back().glyphs == glyphs) {
+void AddToRuns(std::vector<Run>& runs, size_t quad, GLuint texture, bool opaque, bool glyphs) {
+  if (!runs.empty() && runs.back().texture == texture && runs.back().opaque == opaque && runs.back().glyphs == glyphs) {
     ++runs.back().count;
     return;
   }
-  runs.push_back({quad, 1, texture, writeDepth, glyphs});
+  runs.push_back({quad, 1, texture, opaque, glyphs});
 }
 }  // namespace
 
@@ -401,7 +402,6 @@ void GlDevice::DrawSprites(const CameraFrame& camera) {
   }
   glEnable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
-  glEnable(GL_BLEND);
   p->Use();
   ++stats_.programChanges;
   SetCameraUniforms(*p, camera);
@@ -415,15 +415,20 @@ void GlDevice::DrawPasses(const CameraFrame& camera, int width, int height) {
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_BLEND);
   glDisable(GL_CULL_FACE);
+  // The pass that makes the output draws straight onto the screen: a full-screen copy saved.
+  const ImageOp* last = nullptr;
+  for (const ImageOp& op : camera.imageOps)
+    if (op.destination == camera.output) last = &op;
   for (const ImageOp& op : camera.imageOps) {
     GlProgram* p = PassProgram(op.material.shader);
     if (!p) continue;
     const GLuint source = ImageOf(op.source, width, height).color;
-    glBindFramebuffer(GL_FRAMEBUFFER, ImageOf(op.destination, width, height).fbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, &op == last ? 0 : ImageOf(op.destination, width, height).fbo);
     p->Use();
     SetMaterialUniforms(*p, op.material);
     DrawFullScreen(*p, source);
   }
+  if (last) return;
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   if (GlProgram* copy = Program("FullScreen.vert", "Copy.frag")) DrawFullScreen(*copy, ImageOf(camera.output, width, height).color);
 }
@@ -446,7 +451,6 @@ void GlDevice::DrawUi(const Frame& frame) {
   glViewport(0, 0, frame.width, frame.height);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
-  glEnable(GL_BLEND);
   p->Use();
   ++stats_.programChanges;
   p->Set("u_ScreenSize", Vector2(frame.width, frame.height));

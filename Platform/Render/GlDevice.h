@@ -75,11 +75,12 @@ class GlDevice : public GraphicsDevice {
   void DrawPasses(const CameraFrame& camera, int width, int height);
   void DrawUi(const Frame& frame);
   void DrawFullScreen(GlProgram& program, GLuint sourceTexture);
-  // Streams quads and draws them in runs that share a texture (and a depth-write setting).
+  // Streams quads and draws them in runs that share a texture and a way of drawing: opaque ones
+  // write depth and skip blending, faded ones (and the UI) blend and leave the depth alone.
   struct QuadRun {
     size_t first, count;
     GLuint texture;
-    bool writeDepth;
+    bool opaque;
     bool glyphs;
   };
   void DrawQuads(const std::vector<QuadVertex>& vertices, const std::vector<QuadRun>& runs, GlProgram& program);
