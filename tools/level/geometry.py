@@ -3,8 +3,9 @@
 Walls are 1 unit thick and stand centred on the cell edges. Consecutive wall edges on one grid
 line merge into one run (one box collider). A run that meets another wall at its end reaches
 half a thickness further so that corners close; a free end (a door jamb, a wall ending in a hall)
-stops at the edge and shows its end face. The meshes tile their textures once every 10 units
-and are cut along the renderer's batching cells, so each piece is culled on its own.
+stops at the edge and shows its end face. The meshes tile their textures once every 10 units,
+are cut into tiles (the renderer fogs per corner) and grouped by the renderer's batching cells,
+so that each group is culled on its own.
 """
 import dataclasses
 import math
@@ -215,13 +216,16 @@ class MeshSet:
 
 
 def _cuts(a, b):
-    """[a, b] cut at the batching cell lines."""
-    out, s = [], a
-    while s < b - 1e-6:
-        e = min(b, (math.floor(s / BATCH_CELL + 1e-9) + 1) * BATCH_CELL)
-        out.append((s, e))
-        s = e
-    return out
+    """[a, b] cut at the batching cell lines and into pieces of a tile at most: the renderer
+    computes fog per corner, which wants corners no more than a tile apart."""
+    points = {a, b}
+    for step in (BATCH_CELL, TILE):
+        k = math.floor(a / step) + 1
+        while k * step < b - 1e-6:
+            points.add(k * step)
+            k += 1
+    edges = sorted(points)
+    return [(s, e) for s, e in zip(edges, edges[1:]) if e - s > 1e-6]
 
 
 def _split(s, e, cell, a, b):

@@ -263,7 +263,7 @@ def main():
                    s.prefab_pickup, s.prefab_bsoda, s.prefab_alarm):
         write_prefab(prefab.path, prefab.root, ["Written by tools/level/make_school.py."], writer=Writer(strict=args.strict))
     settings = {"ambientLight": [1, 1, 1, 1], "skybox": Asset("Materials/Sky.json"), "fog": True,
-                "fogColor": [0.07, 0.06, 0.09, 1], "fogDensity": 0.006}
+                "fogColor": [0.07, 0.06, 0.09, 1], "fogDensity": 0.008}
     navigation = {"agentRadius": 1.0, "agentHeight": 8.0, "cellSize": 0.5}
     data = write_scene(SCENE_NAME, s.objects, settings, navigation, HEADER, writer=writer)
     total = sum(1 for _ in _walk(data["objects"]))
