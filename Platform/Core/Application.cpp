@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <map>
+#include <thread>
 
 #include "Platform/Core/Log.h"
 
@@ -32,9 +33,11 @@ void StartOpener(const std::string& url) {
     Log::Warning("Could not start xdg-open for " + url);
     return;
   }
-  // xdg-open returns at once after handing the address over; do not leave a zombie behind.
-  int status;
-  waitpid(pid, &status, WNOHANG);
+  // xdg-open returns soon after handing the address over; reap it so that no zombie stays behind.
+  std::thread([pid] {
+    int status;
+    waitpid(pid, &status, 0);
+  }).detach();
 }
 }  // namespace
 

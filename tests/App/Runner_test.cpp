@@ -1,0 +1,118 @@
+// The built zudav binary, run headless on a scene of its own.
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "Platform/Serialization/Json.h"
+#include "support/TempDirectory.h"
+
+extern char** environ;
+
+namespace zudav {
+namespace {
+
+const std::string kAssets = ZUDAV_TEST_DATA "/runner/Assets";
+
+struct Outcome {
+  int status = -1;
+  std::vector<Json> lines;  // stdout, one JSON value a line
+  std::string out, err;
+};
+
+Outcome Zudav(const test::TempDirectory& dir, std::vector<std::string> arguments) {
+  arguments.insert(arguments.begin(), ZUDAV_BINARY);
+  std::vector<char*> argv;
+  for (auto& a : arguments) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  const std::string out = dir / "stdout", err = dir / "stderr";
+  posix_spawn_file_actions_t files;
+  posix_spawn_file_actions_init(&files);
+  posix_spawn_file_actions_addopen(&files, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_addopen(&files, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  pid_t pid;
+  Outcome run;
+  if (posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), environ) == 0) {
+    int status;
+    waitpid(pid, &status, 0);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  posix_spawn_file_actions_destroy(&files);
+  run.out = test::TempDirectory::Read(out);
+  run.err = test::TempDirectory::Read(err);
+  std::istringstream lines(run.out);
+  for (std::string line; std::getline(lines, line);) run.lines.push_back(Json::parse(line));
+  return run;
+}
+
+TEST(Runner, RunsAScriptedSceneHeadless) {
+  test::TempDirectory dir;
+  test::TempDirectory::Write(dir / "walk.txt",
+                             "1 set Box.position [4, 5, 6]\n"
+                             "1 watch Box.position\n"
+                             "2 set Hidden.active true\n"
+                             "2 watch Scene.count.AudioSource\n"
+                             "3 set Prefs.HighBooks 7\n"
+                             "3 set Time.timeScale 0.5\n"
+                             "3 call Speaker/AudioSource.SetEnabled false\n"
+                             "4 watch Speaker/AudioSource.enabled\n");
+  const std::string prefs = dir / "prefs/prefs.json";
+  const Outcome run = Zudav(dir, {"--headless", "--scene", "Start", "--assets", kAssets, "--frames", "6", "--script",
+                              dir / "walk.txt", "--watch", "Time.timeScale", "--watch", "Scene.name", "--events",
+                              "--bench", "--prefs", prefs, "--seed", "3"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::vector<Json> expected = {
+      {{"frame", 0}, {"event", "scene"}, {"name", "Start"}},
+      {{"frame", 1}, {"watch", "Box.position"}, {"value", {4.0, 5.0, 6.0}}},
+      {{"frame", 2}, {"watch", "Scene.count.AudioSource"}, {"value", 2}},
+      {{"frame", 4}, {"watch", "Speaker/AudioSource.enabled"}, {"value", false}},
+      {{"frame", 6}, {"watch", "Time.timeScale"}, {"value", 0.5}},
+      {{"frame", 6}, {"watch", "Scene.name"}, {"value", "Start"}},
+      {{"frame", 6}, {"event", "quit"}},
+  };
+  ASSERT_EQ(run.lines.size(), expected.size() + 1) << run.out;
+  for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(run.lines[i], expected[i]) << i;
+  const Json& bench = run.lines.back()["bench"];
+  EXPECT_EQ(bench["frames"], 6);
+  for (const char* key : {"mean_us", "p50_us", "p99_us", "max_us"}) EXPECT_TRUE(bench[key].is_number()) << key;
+  EXPECT_LE(bench["p50_us"].get<double>(), bench["max_us"].get<double>());
+  // The run ended the way quitting does: the preferences were saved.
+  EXPECT_EQ(ParseJsonWithComments(test::TempDirectory::Read(prefs)), Json({{"HighBooks", 7}}));
+}
+
+TEST(Runner, BadInputEndsWithOneLineAndStatusTwo) {
+  test::TempDirectory dir;
+  test::TempDirectory::Write(dir / "bad.txt", "# fine\n1 key Spacebar down\n");
+  test::TempDirectory::Write(dir / "late.txt", "3 set Nobody/Transform.position [0, 0, 0]\n");
+  const std::vector<std::string> headless = {"--headless", "--assets", kAssets, "--prefs", dir / "p.json", "--frames", "5"};
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string message;
+  };
+  const Case cases[] = {
+      {{"--scene", "Start", "--script", dir / "bad.txt"}, "zudav: " + dir / "bad.txt" + ":2: unknown key name \"Spacebar\""},
+      {{"--scene", "Start", "--script", dir / "late.txt"},
+       "zudav: " + dir / "late.txt" + ":1: Nobody/Transform.position: no Transform on an object named \"Nobody\""},
+      {{"--scene", "Nowhere"}, "zudav: no scene named \"Nowhere\""},
+      {{"--scene", "Broken"}, "zudav: Assets/Scenes/Broken.json:4: object \"speaker\", field \"volume\": expected a number"},
+      {{"--scene", "Start", "--frames", "many"}, "zudav: --frames expects a number, not \"many\""},
+      {{"--scene", "Start", "--watch", "Box.colour"}, "zudav: --watch Box.colour: no component type \"Box\""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    std::vector<std::string> arguments = headless;
+    arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+    const Outcome run = Zudav(dir, arguments);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err.rfind(c.message, 0), 0u) << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    EXPECT_TRUE(run.out.empty()) << run.out;
+  }
+}
+
+}  // namespace
+}  // namespace zudav
