@@ -44,7 +44,6 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
     throw std::runtime_error("no OpenGL 3.3 core context: " + reason);
   }
   auto w = std::unique_ptr<Window>(new Window(window, context));
-  Application::isHeadless = false;
   w->BeginFrame();
   return w;
 }
@@ -60,7 +59,7 @@ void Window::BeginFrame(bool allowVSync) {
   const int interval = allowVSync && Application::vSyncCount > 0 ? 1 : 0;
   if (interval != swapInterval_) {
     swapInterval_ = interval;
-    if (SDL_GL_SetSwapInterval(interval) != 0 && interval) Log::Warning("Vertical sync is not available here");
+    if (SDL_GL_SetSwapInterval(interval) != 0 && interval) Log::Info("Vertical sync is not available here");
   }
 }
 
