@@ -1,9 +1,9 @@
 #pragma once
 // The game-over screen: one of five pictures, or rarely a special one that grows, turns red and
 // sounds before the game closes; an ordinary picture moves on to the next scene after 5 s.
+#include <array>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "Platform/Core/Component.h"
 #include "Platform/Core/Object.h"
@@ -16,7 +16,7 @@ class Sprite;
 
 class GameOverScript : public Component {
  public:
-  std::vector<std::shared_ptr<Sprite>> images = std::vector<std::shared_ptr<Sprite>>(5);
+  std::array<std::shared_ptr<Sprite>, 5> images;  // a scene must give all five
   std::shared_ptr<Sprite> rare;
   std::string LoadScene;
 
