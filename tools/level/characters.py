@@ -2,7 +2,7 @@
 until the chase begins (the bully waits below the floor until it first shows up)."""
 import prefabs
 from plan import YAW
-from scene import Asset, Call, Obj, Ref
+from scene import Asset, Obj, Ref
 
 CHAR = "Sprites/Characters/"
 VOICE = "Sounds/Voices/"
@@ -61,9 +61,6 @@ def build(s, pace):
     v.add("BsodaEffectScript")
     prefabs.billboard_sprite(v.child(Obj("velkoSprite", position=[0, -CENTRE, 0], layer=CHARACTER_LAYER)),
                              f"{CHAR}Velko_Angry0.json")
-    # When the chase begins an old recording starts far away: the teacher goes to hear it first.
-    v.child(Obj("chaseStart", name="ChaseStart")
-            .add("OnAwakeTrigger", OnEnableEvent=[Call(s.recordings, "TapePlayerRecordingsScript.Play")]))
     s.add(v)
 
     pr = character(s, "principal", "Principal of the Thing", s.place("Principal"), pace.PRINCIPAL_SPEED,

@@ -215,6 +215,9 @@ def pickups(s):
     s.prize_quarter = s.add(Obj("prizeQuarter", name="PrizeQuarter", active=False))
     s.prize_quarter.add("QuarterSpawnScript", wanderer=Ref(s.selector, "AILocationSelectorScript"),
                         location=Ref(s.selector))
+    # When the quarter appears, after the first notebook, an old recording starts somewhere in the
+    # school: the first sign that it is not as empty as it looks.
+    s.prize_quarter.add("OnAwakeTrigger", OnEnableEvent=[Call(s.recordings, "TapePlayerRecordingsScript.Play")])
     _pickup(s, "prizeQuarterItem", "Pickup_Quarter", s.prize_quarter)
 
 
