@@ -83,6 +83,7 @@ class PhysicsWorld : public Subsystem {
   TriggerContacts contacts_;
   uint64_t seenChanges_ = ~0ull;
   uint32_t nextId_ = 1;
+  size_t treeGrowth_ = 0;  // colliders added since the broadphase tree was last rebuilt
   std::vector<std::pair<const btDbvtNode*, float>> rayStack_;
 };
 

@@ -1,0 +1,81 @@
+#include "Platform/Navigation/AgentPath.h"
+
+#include <stdexcept>
+#include <vector>
+
+namespace zudav {
+namespace {
+constexpr int kMaxPathPolygons = 1024;
+// Corners this close are where the agent already is.
+constexpr float kCornerReached = 1e-3f;
+}  // namespace
+
+AgentPath::AgentPath() {
+  if (!corridor_.init(kMaxPathPolygons)) throw std::runtime_error("no memory for a path");
+}
+
+Vector3 AgentPath::position() const { return *reinterpret_cast<const Vector3*>(corridor_.getPos()); }
+Vector3 AgentPath::target() const { return *reinterpret_cast<const Vector3*>(corridor_.getTarget()); }
+
+bool AgentPath::Place(NavQuery& nav, const Vector3& point) {
+  following_ = false;
+  const auto spot = nav.Nearest(point);
+  onMesh_ = spot.has_value();
+  if (onMesh_) corridor_.reset(spot->polygon, &spot->point.x);
+  return onMesh_;
+}
+
+bool AgentPath::Plan(NavQuery& nav, const Vector3& destination) {
+  if (!onMesh_ || !Place(nav, position())) return false;
+  const auto end = nav.Nearest(destination);
+  if (!end) return false;
+  std::vector<dtPolyRef> polygons(kMaxPathPolygons);
+  int count = 0;
+  const dtStatus status = nav.query().findPath(corridor_.getFirstPoly(), end->polygon, corridor_.getPos(), &end->point.x,
+                                               &nav.filter(), polygons.data(), &count, kMaxPathPolygons);
+  if (dtStatusFailed(status) || count == 0) return false;
+  // A partial path stops at the reachable point nearest to the destination.
+  Vector3 goal = end->point;
+  if (polygons[count - 1] != end->polygon) nav.query().closestPointOnPoly(polygons[count - 1], &end->point.x, &goal.x, nullptr);
+  corridor_.setCorridor(&goal.x, polygons.data(), count);
+  following_ = true;
+  return true;
+}
+
+PathCorners AgentPath::Corners(NavQuery& nav) {
+  PathCorners out;
+  float verts[PathCorners::kMax * 3];
+  unsigned char flags[PathCorners::kMax];
+  dtPolyRef polygons[PathCorners::kMax];
+  out.count = corridor_.findCorners(verts, flags, polygons, PathCorners::kMax, &nav.query(), &nav.filter());
+  for (int i = 0; i < out.count; ++i) out.points[i] = Vector3(verts[i * 3], verts[i * 3 + 1], verts[i * 3 + 2]);
+  out.reachesEnd = out.count > 0 && (flags[out.count - 1] & DT_STRAIGHTPATH_END);
+  if (out.count == 0) {  // standing on the end
+    out.points[0] = target();
+    out.count = 1;
+    out.reachesEnd = true;
+  }
+  return out;
+}
+
+float AgentPath::Remaining(NavQuery& nav) {
+  std::vector<float> verts(kMaxPathPolygons * 3);
+  std::vector<unsigned char> flags(kMaxPathPolygons);
+  std::vector<dtPolyRef> polygons(kMaxPathPolygons);
+  const int count = corridor_.findCorners(verts.data(), flags.data(), polygons.data(), kMaxPathPolygons, &nav.query(), &nav.filter());
+  float length = 0;
+  Vector3 from = position();
+  for (int i = 0; i < count; ++i) {
+    const Vector3 corner(verts[i * 3], verts[i * 3 + 1], verts[i * 3 + 2]);
+    length += glm::length(corner - from);
+    from = corner;
+  }
+  return length < kCornerReached ? 0 : length;
+}
+
+Vector3 AgentPath::MoveTowards(NavQuery& nav, const Vector3& point) {
+  corridor_.movePosition(&point.x, &nav.query(), &nav.filter());
+  return position();
+}
+
+}  // namespace zudav

@@ -1,0 +1,45 @@
+#include "Platform/Navigation/NavSettings.h"
+
+#include <algorithm>
+
+#include "Platform/Core/Log.h"
+#include "Platform/Serialization/Json.h"
+
+namespace zudav {
+
+NavSettings NavSettings::FromJson(const std::string* text) {
+  NavSettings s;
+  if (!text) return s;
+  const Json j = Json::parse(*text, nullptr, false);
+  if (!j.is_object()) {
+    Log::Error("navigation: the settings are not an object");
+    return s;
+  }
+  struct Number {
+    const char* key;
+    float* value;
+    float least;
+  };
+  const Number numbers[] = {{"agentRadius", &s.agentRadius, 0},  {"agentHeight", &s.agentHeight, 0.01f},
+                            {"agentMaxClimb", &s.agentMaxClimb, 0}, {"agentMaxSlope", &s.agentMaxSlope, 0},
+                            {"cellSize", &s.cellSize, 0.01f},      {"cellHeight", &s.cellHeight, 0.01f}};
+  for (auto& [key, value] : j.items()) {
+    if (key == "tileSize") {
+      // Tile and border together must fit the tile cache's byte-sized layers.
+      if (value.is_number_integer() && value.get<int>() >= 8 && value.get<int>() <= 200) s.tileSize = value.get<int>();
+      else Log::Error("navigation: \"tileSize\" is a whole number from 8 to 200");
+      continue;
+    }
+    auto it = std::find_if(std::begin(numbers), std::end(numbers), [&](const Number& n) { return key == n.key; });
+    if (it == std::end(numbers)) {
+      Log::Warning("navigation: unknown setting \"" + key + "\"");
+    } else if (!value.is_number() || value.get<float>() < it->least) {
+      Log::Error("navigation: \"" + key + "\" is a number of at least " + std::to_string(it->least));
+    } else {
+      *it->value = value.get<float>();
+    }
+  }
+  return s;
+}
+
+}  // namespace zudav
