@@ -70,6 +70,7 @@ void WindowedDriver::Run(Session& session) {
     const GlDevice::Capture& shot = gl.captured();
     SavePng(options_.screenshot, shot.width, shot.height, shot.rgba);
   }
+  gl.PresentPending();
   // The device's OpenGL objects go before the window's context does.
   render.UseDevice(nullptr);
 }

@@ -206,6 +206,9 @@ void GlDevice::Collect() {
 // ---- drawing ---------------------------------------------------------------------------------
 
 void GlDevice::Draw(const Frame& frame) {
+  // The last frame is shown only now, after this one's game work and culling ran while the
+  // rasteriser's threads finished it (one frame of latency for a frame's worth of overlap).
+  PresentPending();
   stats_ = {};
   if (++frames_ % kCollectEvery == 0) Collect();
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -221,7 +224,13 @@ void GlDevice::Draw(const Frame& frame) {
     captureNext_ = false;
     captured_ = {frame.width, frame.height, ReadPixels(frame.width, frame.height)};
   }
-  if (present_) present_();
+  glFlush();  // the rasteriser starts on this frame now
+  pending_ = true;
+}
+
+void GlDevice::PresentPending() {
+  if (pending_ && present_) present_();
+  pending_ = false;
 }
 
 void GlDevice::DrawCamera(const CameraFrame& camera, int width, int height) {

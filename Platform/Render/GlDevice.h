@@ -18,11 +18,13 @@ namespace zudav {
 
 class GlDevice : public GraphicsDevice {
  public:
-  // Needs a current OpenGL 3.3 core context; `present` shows each drawn frame (the window's swap).
+  // Needs a current OpenGL 3.3 core context; `present` shows a drawn frame (the window's swap). A
+  // frame is shown when the next one is drawn, or by PresentPending.
   explicit GlDevice(std::function<void()> present = {});
   ~GlDevice() override;
 
   void Draw(const Frame& frame) override;
+  void PresentPending();
   // What the last frame left on the screen (before it was presented), RGBA, the top row first.
   std::vector<uint8_t> ReadPixels(int width, int height) const;
   // Keeps the next frame's pixels before it is presented, for a screenshot.
@@ -100,6 +102,7 @@ class GlDevice : public GraphicsDevice {
   uint64_t frames_ = 0;
   std::function<void()> present_;
   bool captureNext_ = false;
+  bool pending_ = false;
   Capture captured_;
   Stats stats_;
   std::vector<QuadVertex> quadScratch_;
