@@ -27,6 +27,7 @@ class CursorControllerScript;
 class DefterHizArttirici;
 class EntranceScript;
 class FirstPrizeScript;
+class InputManager;
 class PlayerScript;
 class PlaytimeScript;
 class TextFadeOut;
@@ -144,7 +145,10 @@ class GameControllerScript : public Component {
   void UpdateItemSelection();
 
  private:
+  // The collider the aiming ray hits, if the player stands within reach of its object.
+  Collider* AimedWithinReach() const;
   void SetSlot(int slot, int itemId);
+  void HandleInput(InputManager& input);
   void MoveSelectionFrame();
   void GameOverCountdownStep();
 

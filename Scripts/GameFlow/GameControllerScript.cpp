@@ -1,0 +1,451 @@
+#include "Scripts/GameFlow/GameControllerScript.h"
+
+#include <vector>
+
+#include "Platform/Audio/AudioSource.h"
+#include "Platform/Core/Time.h"
+#include "Platform/Core/World.h"
+#include "Platform/Input/Input.h"
+#include "Platform/Physics/CharacterController.h"
+#include "Platform/Physics/Collider.h"
+#include "Platform/Prefs/Prefs.h"
+#include "Platform/Render/Camera.h"
+#include "Platform/Render/PostProcessLayer.h"
+#include "Platform/Render/RenderSettings.h"
+#include "Platform/Render/Texture.h"
+#include "Platform/Serialization/Registry.h"
+#include "Platform/UI/RawImage.h"
+#include "Platform/UI/RectTransform.h"
+#include "Platform/UI/Text.h"
+#include "Scripts/Characters/AILocationSelectorScript.h"
+#include "Scripts/Characters/VelkoScript.h"
+#include "Scripts/GameFlow/AimingRay.h"
+#include "Scripts/GameFlow/EntranceScript.h"
+#include "Scripts/Input/InputManager.h"
+#include "Scripts/Player/CameraScript.h"
+#include "Scripts/Player/CursorControllerScript.h"
+#include "Scripts/Player/PlayerScript.h"
+#include "Scripts/Story/DefterHizArttirici.h"
+#include "Scripts/Story/TextFadeOut.h"
+#include "Scripts/World/DoorScript.h"
+#include "Scripts/World/SwingingDoorScript.h"
+
+namespace zudav {
+namespace {
+
+constexpr int kSlotCount = 5;
+constexpr int kStoryNotebooks = 30;
+constexpr float kItemReach = 10;  // items act on what the player aims at from this near
+
+std::vector<AudioSource*> ActiveAudioSources() {
+  std::vector<AudioSource*> active;
+  for (AudioSource* source : FindObjectsOfType<AudioSource>())
+    if (source->isActiveAndEnabled()) active.push_back(source);
+  return active;
+}
+
+void SetActiveAll(const std::vector<Ref<SceneObject>>& objects, bool active) {
+  for (const Ref<SceneObject>& o : objects) o->SetActive(active);
+}
+
+}  // namespace
+
+void GameControllerScript::Start() {
+  sceneName = SceneManager::activeSceneName();
+  cullingMask = playerCamera->cullingMask;
+  audioDevice = GetComponent<AudioSource>();
+  mode = Prefs::GetString("CurrentMode", "");
+  if (mode == "endless") velkoScrpt->endless = true;
+  schoolMusic->Play();
+  LockMouse();
+  UpdateNotebookCount();
+  itemSelected = 0;
+  gameOverDelay = 0.5f;
+  if (PostEfectLayer) PostEfectLayer->enabled = false;
+}
+
+void GameControllerScript::Update() {
+  if (!learningActive) {
+    // None once the application quits; the game takes no more input then.
+    if (InputManager* input = InputManager::Instance()) HandleInput(*input);
+  } else if (Time::timeScale != 0) {
+    Time::timeScale = 0;
+  }
+
+  if (player->stamina < 0 && !warning->activeSelf()) warning->SetActive(true);
+  else if (player->stamina > 0 && warning->activeSelf()) warning->SetActive(false);
+
+  if (player->gameOver) GameOverCountdownStep();
+
+  if (finaleMode && !audioDevice->isPlaying() && exitsReached == 3) {
+    audioDevice->clip = aud_MachineLoop;
+    audioDevice->loop = true;
+    audioDevice->Play();
+  }
+}
+
+// Pausing, leaving, and choosing and using items.
+void GameControllerScript::HandleInput(InputManager& input) {
+  if (input.GetActionKeyDown(InputAction::PauseOrCancel) && !player->gameOver) {
+    if (gamePaused) UnpauseGame();
+    else PauseGame();
+  }
+  if (Input::GetKeyDown(KeyCode::Y) && gamePaused) {
+    ExitGame();
+  } else if (Input::GetKeyDown(KeyCode::N) && gamePaused) {
+    UnpauseGame();
+  }
+  if (!gamePaused && Time::timeScale != 1) Time::timeScale = 1;
+  if (input.GetActionKeyDown(InputAction::UseItem)) {
+    UseItem();
+  } else if (Input::GetButtonDown("Fire2") && Time::timeScale != 0) {
+    UseItem();
+  }
+  const float scroll = Input::GetAxis("Mouse ScrollWheel");
+  if (scroll > 0 && Time::timeScale != 0) DecreaseItemSelection();
+  else if (scroll < 0 && Time::timeScale != 0) IncreaseItemSelection();
+  if (Time::timeScale == 0) return;
+  for (int slot = 0; slot < kSlotCount; ++slot) {
+    if (input.GetActionKey(static_cast<InputAction>(static_cast<int>(InputAction::Slot0) + slot))) {
+      itemSelected = slot;
+      UpdateItemSelection();
+      return;
+    }
+  }
+}
+
+// Runs on real time, since it holds the time scale at 0 itself: 0.5 falls by 0.5 a second.
+void GameControllerScript::GameOverCountdownStep() {
+  const bool endless = mode == "endless";
+  if (endless && notebooks > Prefs::GetInt("HighBooks", 0) && !highScoreText->activeSelf())
+    highScoreText->SetActive(true);
+  Time::timeScale = 0;
+  gameOverDelay -= Time::unscaledDeltaTime * 0.5f;
+  playerCamera->farClipPlane = gameOverDelay * 400;
+  audioDevice->PlayOneShot(aud_buzz);
+  if (gameOverDelay <= 0) {
+    if (endless) {
+      if (notebooks > Prefs::GetInt("HighBooks", 0)) Prefs::SetInt("HighBooks", notebooks);
+      Prefs::SetInt("CurrentBooks", notebooks);
+    }
+    Time::timeScale = 1;
+    SceneManager::LoadScene(GameOverScene);
+  }
+}
+
+void GameControllerScript::UpdateNotebookCount() {
+  if (mode == "story") notebookCount->text = std::to_string(notebooks) + "/30 ZudavBooks";
+  if (notebooks == kStoryNotebooks && mode == "story") ActivateFinaleMode();
+}
+
+void GameControllerScript::CollectNotebook() {
+  notebooks += 1;
+  soundSource->Play();
+  hizArttirici->HizArttir();
+  fade->FadeOut();
+  UpdateNotebookCount();
+}
+
+void GameControllerScript::LockMouse() {
+  if (learningActive) return;
+  cursorController->LockCursor();
+  mouseLocked = true;
+  reticle->SetActive(true);
+}
+
+void GameControllerScript::UnlockMouse() {
+  cursorController->UnlockCursor();
+  mouseLocked = false;
+  reticle->SetActive(false);
+}
+
+void GameControllerScript::PauseGame() {
+  if (learningActive) return;
+  UnlockMouse();
+  // Taken before the pause menu shows, so that its own sounds are not paused.
+  const std::vector<AudioSource*> sources = ActiveAudioSources();
+  Time::timeScale = 0;
+  gamePaused = true;
+  pauseMenu->SetActive(true);
+  for (AudioSource* source : sources) source->Pause();
+}
+
+void GameControllerScript::UnpauseGame() {
+  for (AudioSource* source : ActiveAudioSources()) source->UnPause();
+  Time::timeScale = 1;
+  gamePaused = false;
+  pauseMenu->SetActive(false);
+  LockMouse();
+}
+
+void GameControllerScript::ExitGame() { SceneManager::LoadScene("MainMenu"); }
+
+void GameControllerScript::DelZimrotan() { SetActiveAll(velko, false); }
+
+void GameControllerScript::ActivateSpoopMode() {
+  if (PostEfectLayer) PostEfectLayer->enabled = true;
+  spoopMode = true;
+  for (const Ref<EntranceScript>& entrance : {entrance_0, entrance_1, entrance_2, entrance_3}) entrance->Lower();
+  SetActiveAll(velkoTutor, false);
+  SetActiveAll(velko, true);
+  if (karakterGelsinmi) SetActiveAll({principal, crafters, playtime, gottaSweep, bully, firstPrize}, true);
+  audioDevice->PlayOneShot(aud_Hang);
+  learnMusic->Stop();
+  schoolMusic->Stop();
+}
+
+void GameControllerScript::ActivateFinaleMode() {
+  finaleMode = true;
+  for (const Ref<EntranceScript>& entrance : {entrance_0, entrance_1, entrance_2, entrance_3}) entrance->Raise();
+}
+
+void GameControllerScript::GetAngry(float value) {
+  if (!spoopMode) ActivateSpoopMode();
+  velkoScrpt->GetAngry(value);
+}
+
+void GameControllerScript::ActivateLearningGame() {
+  learningActive = true;
+  UnlockMouse();
+  tutorVelko->Stop();
+  if (!spoopMode) {
+    schoolMusic->Stop();
+    learnMusic->Play();
+  }
+}
+
+void GameControllerScript::DeactivateLearningGame(SceneObject* subject) {
+  playerCamera->cullingMask = cullingMask;
+  learningActive = false;
+  if (subject) Destroy(*subject);
+  LockMouse();
+  if (player->stamina < 100) player->stamina = 100;
+  if (!spoopMode) learnMusic->Stop();
+  if (notebooks == 1 && !spoopMode) {
+    quarter->SetActive(true);
+    tutorVelko->PlayOneShot(aud_Prize);
+    return;
+  }
+  if ((notebooks == 14 && mode == "story") || (notebooks == 55 && sceneName == "55Defter"))
+    audioDevice->PlayOneShot(aud_AllNotebooks, 0.8f);
+}
+
+void GameControllerScript::ExitReached() {
+  exitsReached += 1;
+  RenderSettings::Current().ambientLight = Color(1, 0, 0, 1);
+  audioDevice->PlayOneShot(aud_Switch, 0.8f);
+}
+
+void GameControllerScript::Fliparoo() {
+  flipped = true;
+  player->height = 6;
+  player->fliparoo = 180;
+  player->flipaturn = -1;
+  Camera::main()->GetComponent<CameraScript>()->offset = Vector3(0, -1, 0);
+}
+
+// ---- inventory ---------------------------------------------------------------------------------
+
+void GameControllerScript::CollectItem(int item_ID) {
+  int slot = itemSelected;  // all five full: the selected item is replaced
+  for (int i = 0; i < kSlotCount; ++i) {
+    if (item[i] == 0) {
+      slot = i;
+      break;
+    }
+  }
+  SetSlot(slot, item_ID);
+  UpdateItemName();
+}
+
+// Items 6, 7, 9 to 12, and the quarter at the pay phone, act on things that do not exist yet:
+// there they do nothing and stay in their slot.
+void GameControllerScript::UseItem() {
+  switch (item[itemSelected]) {
+    case 1:  // energy bar
+      player->stamina = player->maxStamina * 2;
+      ResetItem();
+      break;
+    case 2:  // door lock
+      if (Collider* door = AimedWithinReach(); door && door->CompareTag("SwingingDoor")) {
+        door->GetComponent<SwingingDoorScript>()->LockDoor(15);
+        ResetItem();
+      }
+      break;
+    case 3:  // the principal's keys open a locked door only
+      if (Collider* aimed = AimedWithinReach(); aimed && aimed->CompareTag("Door")) {
+        DoorScript* door = aimed->GetComponent<DoorScript>();
+        if (door->DoorLocked()) {
+          door->UnlockDoor();
+          door->OpenDoor();
+          ResetItem();
+        }
+      }
+      break;
+    case 4:  // BSODA
+      Instantiate(*bsodaSpray, playerTransform->transform().position(), cameraTransform->transform().rotation());
+      ResetItem();
+      player->ResetGuilt("drink", 1);
+      audioDevice->PlayOneShot(aud_Soda);
+      break;
+    case 5:  // quarter
+      if (Collider* machine = AimedWithinReach()) {
+        const std::string& name = machine->gameObject().name;
+        if (name == "BSODAMachine") {
+          ResetItem();
+          CollectItem(4);
+        } else if (name == "ZestyMachine") {
+          ResetItem();
+          CollectItem(1);
+        }
+      }
+      break;
+    case 8:  // door spray
+      if (Collider* door = AimedWithinReach(); door && door->CompareTag("Door")) {
+        door->GetComponent<DoorScript>()->SilenceDoor();
+        ResetItem();
+        audioDevice->PlayOneShot(aud_Spray);
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+Collider* GameControllerScript::AimedWithinReach() const {
+  const auto hit = CastAimingRay();
+  if (!hit) return nullptr;
+  const float distance = math::Distance(playerTransform->transform().position(), hit->collider->transform().position());
+  return distance <= kItemReach ? hit->collider : nullptr;
+}
+
+void GameControllerScript::ResetItem() { LoseItem(itemSelected); }
+
+void GameControllerScript::LoseItem(int id) {
+  if (id < 0 || id >= kSlotCount) return;
+  SetSlot(id, 0);
+  UpdateItemName();
+}
+
+void GameControllerScript::UpdateItemName() {
+  const int id = item[itemSelected];
+  // The scene supplies a name per item id; an id without one shows no name.
+  itemText->text = id >= 0 && id < static_cast<int>(itemNames.size()) ? itemNames[id] : std::string();
+}
+
+void GameControllerScript::IncreaseItemSelection() {
+  itemSelected = itemSelected == kSlotCount - 1 ? 0 : itemSelected + 1;
+  UpdateItemSelection();
+}
+
+void GameControllerScript::DecreaseItemSelection() {
+  itemSelected = itemSelected == 0 ? kSlotCount - 1 : itemSelected - 1;
+  UpdateItemSelection();
+}
+
+void GameControllerScript::UpdateItemSelection() {
+  itemSelect->SetAnchoredPosition(Vector2(static_cast<float>(itemSelectOffset[itemSelected]), -2));
+  UpdateItemName();
+}
+
+void GameControllerScript::SetSlot(int slot, int itemId) {
+  item[slot] = itemId;
+  // Likewise a texture per item id; an id without one shows an empty image.
+  const bool known = itemId >= 0 && itemId < static_cast<int>(itemTextures.size());
+  itemSlot[slot]->texture = known ? itemTextures[itemId] : nullptr;
+}
+
+ZUDAV_REGISTER(GameControllerScript) {
+  using G = GameControllerScript;
+  Register<G>("GameControllerScript")
+      .Field("cursorController", &G::cursorController)
+      .Field("player", &G::player)
+      .Field("playerTransform", &G::playerTransform)
+      .Field("playerCharacter", &G::playerCharacter)
+      .Field("playerCollider", &G::playerCollider)
+      .Field("AILocationSelector", &G::AILocationSelector)
+      .Field("cameraTransform", &G::cameraTransform)
+      .Field("playerCamera", &G::playerCamera)
+      .Field("entrance_0", &G::entrance_0)
+      .Field("entrance_1", &G::entrance_1)
+      .Field("entrance_2", &G::entrance_2)
+      .Field("entrance_3", &G::entrance_3)
+      .Field("velkoTutor", &G::velkoTutor)
+      .Field("velko", &G::velko)
+      .Field("velkoScrpt", &G::velkoScrpt)
+      .Field("aud_Prize", &G::aud_Prize)
+      .Field("aud_AllNotebooks", &G::aud_AllNotebooks)
+      .Field("aud_Teleport", &G::aud_Teleport)
+      .Field("principal", &G::principal)
+      .Field("crafters", &G::crafters)
+      .Field("playtime", &G::playtime)
+      .Field("gottaSweep", &G::gottaSweep)
+      .Field("bully", &G::bully)
+      .Field("firstPrize", &G::firstPrize)
+      .Field("quarter", &G::quarter)
+      .Field("tutorVelko", &G::tutorVelko)
+      .Field("boots", &G::boots)
+      .Field("mode", &G::mode)
+      .Field("notebooks", &G::notebooks)
+      .Field("failedNotebooks", &G::failedNotebooks)
+      .Field("spoopMode", &G::spoopMode)
+      .Field("finaleMode", &G::finaleMode)
+      .Field("debugMode", &G::debugMode)
+      .Field("mouseLocked", &G::mouseLocked)
+      .Field("exitsReached", &G::exitsReached)
+      .Field("itemSelected", &G::itemSelected)
+      .Field("item", &G::item)
+      .Field("itemSlot", &G::itemSlot)
+      .Field("itemNames", &G::itemNames)
+      .Field("itemText", &G::itemText)
+      .Field("itemTextures", &G::itemTextures)
+      .Field("bsodaSpray", &G::bsodaSpray)
+      .Field("alarmClock", &G::alarmClock)
+      .Field("notebookCount", &G::notebookCount)
+      .Field("pauseMenu", &G::pauseMenu)
+      .Field("highScoreText", &G::highScoreText)
+      .Field("warning", &G::warning)
+      .Field("reticle", &G::reticle)
+      .Field("itemSelect", &G::itemSelect)
+      .Field("itemSelectOffset", &G::itemSelectOffset)
+      .Field("GameOverScene", &G::GameOverScene)
+      .Field("aud_Soda", &G::aud_Soda)
+      .Field("aud_Spray", &G::aud_Spray)
+      .Field("aud_buzz", &G::aud_buzz)
+      .Field("aud_Hang", &G::aud_Hang)
+      .Field("aud_MachineLoop", &G::aud_MachineLoop)
+      .Field("aud_Switch", &G::aud_Switch)
+      .Field("schoolMusic", &G::schoolMusic)
+      .Field("learnMusic", &G::learnMusic)
+      .Field("soundSource", &G::soundSource)
+      .Field("fade", &G::fade)
+      .Field("PostEfectLayer", &G::PostEfectLayer)
+      .Field("sceneName", &G::sceneName)
+      .Field("hizArttirici", &G::hizArttirici)
+      .Field("karakterGelsinmi", &G::karakterGelsinmi)
+      .Operation("UpdateNotebookCount", &G::UpdateNotebookCount)
+      .Operation("CollectNotebook", &G::CollectNotebook)
+      .Operation("LockMouse", &G::LockMouse)
+      .Operation("UnlockMouse", &G::UnlockMouse)
+      .Operation("PauseGame", &G::PauseGame)
+      .Operation("UnpauseGame", &G::UnpauseGame)
+      .Operation("ExitGame", &G::ExitGame)
+      .Operation("DelZimrotan", &G::DelZimrotan)
+      .Operation("ActivateSpoopMode", &G::ActivateSpoopMode)
+      .Operation("ActivateFinaleMode", &G::ActivateFinaleMode)
+      .Operation("GetAngry", &G::GetAngry)
+      .Operation("ActivateLearningGame", &G::ActivateLearningGame)
+      .Operation("DeactivateLearningGame", &G::DeactivateLearningGame)
+      .Operation("ExitReached", &G::ExitReached)
+      .Operation("Fliparoo", &G::Fliparoo)
+      .Operation("CollectItem", &G::CollectItem)
+      .Operation("UseItem", &G::UseItem)
+      .Operation("ResetItem", &G::ResetItem)
+      .Operation("LoseItem", &G::LoseItem)
+      .Operation("UpdateItemName", &G::UpdateItemName)
+      .Operation("IncreaseItemSelection", &G::IncreaseItemSelection)
+      .Operation("DecreaseItemSelection", &G::DecreaseItemSelection)
+      .Operation("UpdateItemSelection", &G::UpdateItemSelection);
+}
+
+}  // namespace zudav

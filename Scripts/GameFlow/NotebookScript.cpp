@@ -1,0 +1,67 @@
+#include "Scripts/GameFlow/NotebookScript.h"
+
+#include "Platform/Audio/AudioSource.h"
+#include "Platform/Core/Time.h"
+#include "Platform/Core/World.h"
+#include "Platform/Input/Input.h"
+#include "Platform/Serialization/Registry.h"
+#include "Scripts/Characters/VelkoScript.h"
+#include "Scripts/GameFlow/GameControllerScript.h"
+#include "Scripts/GameFlow/NotebookAim.h"
+#include "Scripts/Input/InputManager.h"
+#include "Scripts/LearningGame/MathGameScript.h"
+
+namespace zudav {
+namespace {
+constexpr float kRespawnSeconds = 120;
+constexpr float kRespawnDistance = 60;  // the respawn countdown waits while the player is this near
+constexpr float kRisenHeight = 4;
+constexpr float kSunkHeight = -20;
+
+void SetHeight(Transform& t, float y) {
+  Vector3 p = t.position();
+  p.y = y;
+  t.SetPosition(p);
+}
+}  // namespace
+
+void NotebookScript::Start() { up = true; }
+
+void NotebookScript::Update() {
+  if (gc->mode == "endless") {
+    if (respawnTime > 0) {
+      if (math::Distance(transform().position(), player->transform().position()) > kRespawnDistance)
+        respawnTime -= Time::deltaTime;
+    } else if (!up) {
+      SetHeight(transform(), kRisenHeight);
+      up = true;
+      audioDevice->Play();
+    }
+  }
+
+  InputManager* input = InputManager::Instance();  // none once the application quits
+  const bool clicked = (input && input->GetActionKey(InputAction::Interact)) || Input::GetButtonDown("Fire1");
+  if (Time::timeScale == 0 || !clicked || !AimedAtNotebook(*player, transform(), openingDistance)) return;
+  SetHeight(transform(), kSunkHeight);
+  up = false;
+  respawnTime = kRespawnSeconds;
+  gc->CollectNotebook();
+  MathGameScript* game = Instantiate(*learningGame).GetComponent<MathGameScript>();
+  game->gc = gc;
+  game->velkoScript = bsc;
+  game->playerPosition = player->transform().position();
+}
+
+ZUDAV_REGISTER(NotebookScript) {
+  Register<NotebookScript>("NotebookScript")
+      .Field("openingDistance", &NotebookScript::openingDistance)
+      .Field("gc", &NotebookScript::gc)
+      .Field("bsc", &NotebookScript::bsc)
+      .Field("respawnTime", &NotebookScript::respawnTime)
+      .Field("up", &NotebookScript::up)
+      .Field("player", &NotebookScript::player)
+      .Field("learningGame", &NotebookScript::learningGame)
+      .Field("audioDevice", &NotebookScript::audioDevice);
+}
+
+}  // namespace zudav
