@@ -1,5 +1,7 @@
 #include "Render/RenderFixture.h"
 
+#include <functional>
+
 #include "Platform/Render/RenderSettings.h"
 
 namespace zudav::test {
@@ -41,6 +43,43 @@ TEST_F(RenderTest, AmbientLightTintsMaterialsThatTakeIt) {
   const Vector3 l = camera.WorldToScreenPoint(left), r = camera.WorldToScreenPoint(right);
   EXPECT_THAT(At(int(l.x), int(l.y)), IsColor(kGreen));
   EXPECT_THAT(At(int(r.x), int(r.y)), IsColor(Rgba(255, 255, 255, 255)));
+}
+
+TEST_F(RenderTest, FogAndSkyFillTheDistance) {
+  struct Case {
+    const char* name;
+    std::function<void(Camera&, RenderSettings&)> set;
+    Rgba centre, corner;
+  };
+  auto sky = [](const Color& c) {
+    auto m = std::make_shared<Material>();
+    m->shader = "Skybox";
+    m->color = c;
+    return m;
+  };
+  const Case cases[] = {
+      {"thick fog hides the far box", [](Camera&, RenderSettings& s) {
+         s.fog = true;
+         s.fogDensity = 1;
+         s.fogColor = {0, 1, 0, 1};
+       }, kGreen, kBlue},
+      {"the sky behind everything", [&](Camera& c, RenderSettings& s) {
+         c.clear = CameraClear::Skybox;
+         s.skybox = sky({1, 1, 0, 1});
+       }, kRed, Rgba(255, 255, 0, 255)},
+      {"a camera without a sky shows its colour", [](Camera& c, RenderSettings&) { c.clear = CameraClear::Skybox; },
+       kRed, kBlue},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    world_.LoadJson(R"({"objects": []})");
+    Camera& camera = AddCamera();
+    AddBox({0, 0, 20}, {1, 0, 0, 1});
+    c.set(camera, RenderSettings::Current());
+    Draw();
+    EXPECT_THAT(AtCentre(), IsColor(c.centre));
+    EXPECT_THAT(At(2, 2), IsColor(c.corner));
+  }
 }
 
 }  // namespace

@@ -73,6 +73,29 @@ TEST_F(UiTest, UnderlineRunsUnderTheWholeText) {
   EXPECT_GT(WidestRow(), plain * 3);
 }
 
+TEST_F(UiTest, LongTextWrapsAtSpacesWithinItsWidth) {
+  // Rows from the lowest lit one to the highest.
+  auto height = [&] {
+    int top = -1, bottom = -1;
+    for (int y = 0; y < Screen::height; ++y)
+      for (int x = 0; x < Screen::width; ++x)
+        if (Lit(x, y)) {
+          if (bottom < 0) bottom = y;
+          top = y;
+          break;
+        }
+    return top - bottom;
+  };
+  const std::string text = R"("text": "aaa bbb ccc", "fontSize": 16, "alignment": "MiddleCenter"})";
+  world_.LoadJson(CanvasWith(R"({"type": "Text", )" + text));
+  Draw();
+  const int oneLine = height();
+  world_.LoadJson(R"({"objects": [{"id": "canvas", "components": [{"type": "Canvas"}], "children": [
+    {"id": "narrow", "components": [{"type": "RectTransform", "size": [40, 100]}, {"type": "Text", )" + text + "]}]}]}");
+  Draw();
+  EXPECT_GT(height(), oneLine * 3) << "three lines of one word";
+}
+
 TEST_F(UiTest, ControlsShowTheirStateThroughTheirGraphic) {
   struct Case {
     const char* name;
