@@ -210,6 +210,7 @@ void GlDevice::Draw(const Frame& frame) {
   // rasteriser's threads finished it (one frame of latency for a frame's worth of overlap).
   PresentPending();
   stats_ = {};
+  if (frame.width <= 0 || frame.height <= 0) return;  // a minimised window: nothing to draw into
   if (++frames_ % kCollectEvery == 0) Collect();
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(0, 0, frame.width, frame.height);

@@ -131,7 +131,9 @@ void RenderWorld::Cull(const Camera& camera, const Matrix4& viewProjection, Came
   std::vector<Sorted> sprites;
   const Vector3 eye = camera.transform().position();
   for (SpriteRenderer* r : sprites_) {
-    if (!camera.DrawsLayer(r->gameObject().layer) || !r->sprite || !frustum.Intersects(r->worldBounds())) continue;
+    if (!camera.DrawsLayer(r->gameObject().layer) || !r->sprite || !r->sprite->texture ||
+        !frustum.Intersects(r->worldBounds()))
+      continue;
     r->visible_.value = true;
     if (out) sprites.push_back({r, DistanceSquared(eye, r->transform().position())});
   }

@@ -1,5 +1,6 @@
 #include "Platform/Render/UiPainter.h"
 
+#include "Platform/Core/Log.h"
 #include "Platform/Render/TextLayout.h"
 #include "Platform/UI/Canvas.h"
 #include "Platform/UI/Image.h"
@@ -49,8 +50,13 @@ void UiPainter::Paint(const UISystem& ui, Frame& frame) {
       } else if (const auto* raw = dynamic_cast<const RawImage*>(g)) {
         frame.ui.push_back(QuadOver(rect, raw->texture, {0, 0, 1, 1}, raw->drawColor()));
       } else if (const auto* text = dynamic_cast<const Text*>(g)) {
-        if (text->text.empty()) continue;
-        LayOutText(text->runs(), {rect, scale, text->alignment, text->lineSpacing, g->stateTint}, font(), frame.ui);
+        if (text->text.empty() || fontMissing_) continue;
+        try {
+          LayOutText(text->runs(), {rect, scale, text->alignment, text->lineSpacing, g->stateTint}, font(), frame.ui);
+        } catch (const std::exception& e) {
+          Log::Error(std::string("Texts are not drawn: ") + e.what());
+          fontMissing_ = true;
+        }
       }
     }
   }

@@ -21,6 +21,7 @@ class UiPainter {
 
  private:
   std::unique_ptr<FontAtlas> font_;  // opened on the first text
+  bool fontMissing_ = false;          // no font could be had: texts are left out, said once
 };
 
 }  // namespace zudav
