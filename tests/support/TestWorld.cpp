@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 #include "Platform/Core/Application.h"
 #include "Platform/Core/Assets.h"
 #include "Platform/Core/Random.h"
@@ -38,6 +41,14 @@ TestWorld::~TestWorld() {
 
 void TestWorld::LoadJson(const std::string& sceneText, const std::string& sceneName) {
   engine_->ActivateScene(ReadScene(sceneName, sceneText, sceneName + ".json"));
+}
+
+void TestWorld::LoadFile(const std::string& path, const std::string& sceneName) {
+  std::ifstream file(path);
+  if (!file) throw std::runtime_error("cannot read " + path);
+  std::stringstream text;
+  text << file.rdbuf();
+  engine_->ActivateScene(ReadScene(sceneName, text.str(), path));
 }
 
 void TestWorld::UseAssets(const std::string& directory) {

@@ -37,6 +37,8 @@ class TestWorld {
 
   // Replaces the active scene with one read from scene-file text (the "objects" etc. of a scene file).
   void LoadJson(const std::string& sceneText, const std::string& sceneName = "Test");
+  // The same from a scene file (e.g. ZUDAV_TEST_DATA "/scripts/world_doors.json"); its errors name the file.
+  void LoadFile(const std::string& path, const std::string& sceneName = "Test");
   // Scene and asset files from this folder until the world ends.
   void UseAssets(const std::string& directory);
   void Step(int frames = 1, float dt = 1.0f / 60.0f);
