@@ -1,0 +1,117 @@
+#include "Scripts/Characters/VelkoScript.h"
+
+#include "Platform/Audio/AudioSource.h"
+#include "Platform/Core/SceneObject.h"
+#include "Platform/Core/Time.h"
+#include "Platform/Navigation/NavAgent.h"
+#include "Platform/Physics/Physics.h"
+#include "Platform/Serialization/Registry.h"
+#include "Scripts/Characters/AILocationSelectorScript.h"
+
+namespace zudav {
+
+namespace {
+constexpr int kSightLayers = 769;  // layers 0, 8 and 9: what blocks a character's view
+}
+
+void VelkoScript::Start() {
+  StartRoutine(WaitToChase());
+  velkoAudio = GetComponent<AudioSource>();
+  agent = GetComponent<NavAgent>();
+  velkoWait = 0.025f;
+  timeToMove = 1;
+  Wander();
+}
+
+Routine VelkoScript::WaitToChase() {
+  co_await WaitSeconds{waitTime};
+  canChase = true;
+  music->Play();
+}
+
+void VelkoScript::Update() {
+  if (timeToMove > 0) timeToMove -= Time::deltaTime;
+  else MovePulse();
+  if (coolDown > 0) coolDown -= Time::deltaTime;
+  if (antiHearingTime > 0) antiHearingTime -= Time::deltaTime;
+  else antiHearing = false;
+}
+
+void VelkoScript::MovePulse() {
+  if (!canChase) return;
+  // Standing where the last pulse left it, a second after choosing: it has arrived; move on.
+  const Vector3 d = transform().position() - previous;
+  if (glm::dot(d, d) < 9.9999994e-11f && coolDown < 0) Wander();
+  moveFrames = 10;
+  timeToMove = velkoWait;
+  previous = transform().position();
+  velkoAudio->PlayOneShot(slap);
+}
+
+void VelkoScript::FixedUpdate() {
+  if (moveFrames > 0) {
+    moveFrames -= 1;
+    agent->speed = speed;
+  } else {
+    agent->speed = 0;
+  }
+  const Vector3 eye = transform().position() + Vector3(0, 2, 0);
+  const Vector3 towardsPlayer = player->transform().position() - transform().position();
+  const auto hit = Physics::Raycast(eye, towardsPlayer, Physics::kInfinity, kSightLayers, QueryTriggers::Ignore);
+  if (hit && hit->object->CompareTag("Player")) TargetPlayer();
+}
+
+void VelkoScript::Hear(Vector3 soundLocation, float priority) {
+  if (!antiHearing && priority >= currentPriority) {
+    agent->SetDestination(soundLocation);
+    currentPriority = priority;
+  }
+}
+
+void VelkoScript::ActivateAntiHearing(float t) {
+  Wander();
+  antiHearing = true;
+  antiHearingTime = t;
+}
+
+// The teacher keeps no anger; its pace is `speed` alone.
+void VelkoScript::GetAngry(float) {}
+void VelkoScript::GetTempAngry(float) {}
+
+void VelkoScript::Wander() {
+  wanderer->GetNewTarget();
+  agent->SetDestination(wanderTarget->transform().position());
+  coolDown = 1;
+  currentPriority = 0;
+}
+
+void VelkoScript::TargetPlayer() {
+  agent->SetDestination(player->transform().position());
+  coolDown = 1;
+  currentPriority = 0;
+}
+
+ZUDAV_REGISTER(VelkoScript) {
+  Register<VelkoScript>("VelkoScript")
+      .Field("speed", &VelkoScript::speed)
+      .Field("timeToMove", &VelkoScript::timeToMove)
+      .Field("velkoWait", &VelkoScript::velkoWait)
+      .Field("antiHearing", &VelkoScript::antiHearing)
+      .Field("antiHearingTime", &VelkoScript::antiHearingTime)
+      .Field("player", &VelkoScript::player)
+      .Field("wanderTarget", &VelkoScript::wanderTarget)
+      .Field("wanderer", &VelkoScript::wanderer)
+      .Field("slap", &VelkoScript::slap)
+      .Field("coolDown", &VelkoScript::coolDown)
+      .Field("canChase", &VelkoScript::canChase)
+      .Field("music", &VelkoScript::music)
+      .Field("waitTime", &VelkoScript::waitTime)
+      .Field("endless", &VelkoScript::endless)
+      .Operation("ActivateAntiHearing", &VelkoScript::ActivateAntiHearing)
+      .Operation("GetAngry", &VelkoScript::GetAngry)
+      .Operation("GetTempAngry", &VelkoScript::GetTempAngry)
+      .Operation("Wander", &VelkoScript::Wander)
+      .Operation("TargetPlayer", &VelkoScript::TargetPlayer);
+}
+
+}  // namespace zudav

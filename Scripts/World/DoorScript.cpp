@@ -1,0 +1,99 @@
+#include "Scripts/World/DoorScript.h"
+
+#include "Platform/Audio/AudioSource.h"
+#include "Platform/Core/SceneObject.h"
+#include "Platform/Core/Time.h"
+#include "Platform/Input/Input.h"
+#include "Platform/Physics/Collider.h"
+#include "Platform/Render/MeshRenderer.h"
+#include "Platform/Serialization/Registry.h"
+#include "Scripts/Characters/VelkoScript.h"
+#include "Scripts/GameFlow/AimingRay.h"
+#include "Scripts/Input/InputManager.h"
+
+namespace zudav {
+
+void DoorScript::Start() { myAudio = GetComponent<AudioSource>(); }
+
+void DoorScript::OpenDoor() {
+  if (silentOpens <= 0 && !bDoorOpen) myAudio->PlayOneShot(doorOpen, 1);
+  barrier->enabled = false;
+  invisibleBarrier->enabled = false;
+  bDoorOpen = true;
+  ShowFaces(open, openOutside);
+  openTime = 3;
+}
+
+void DoorScript::CloseDoor() {
+  barrier->enabled = true;
+  invisibleBarrier->enabled = true;
+  bDoorOpen = false;
+  ShowFaces(closed, closedOutside);
+  if (silentOpens <= 0) myAudio->PlayOneShot(doorClose, 1);
+}
+
+void DoorScript::LockDoor(float time) {
+  bDoorLocked = true;
+  lockTime = time;
+}
+
+void DoorScript::UnlockDoor() { bDoorLocked = false; }
+
+void DoorScript::SilenceDoor() { silentOpens = 4; }
+
+void DoorScript::ShowFaces(const std::shared_ptr<Material>& insideFace, const std::shared_ptr<Material>& outsideFace) {
+  inside->material = insideFace;
+  outside->material = outsideFace;
+}
+
+bool DoorScript::PlayerOpensThisFrame() const {
+  if (Time::timeScale == 0) return false;
+  if (!InputManager::Instance()->GetActionKeyDown(InputAction::Interact) && !Input::GetButtonDown("Fire1"))
+    return false;
+  const auto hit = CastAimingRay();
+  return hit && hit->collider == trigger.get() &&
+         math::Distance(player->transform().position(), transform().position()) < openingDistance && !bDoorLocked;
+}
+
+void DoorScript::Update() {
+  if (lockTime > 0) lockTime -= Time::deltaTime;
+  else if (bDoorLocked) UnlockDoor();
+  if (openTime > 0) openTime -= Time::deltaTime;
+  if (bDoorOpen && openTime <= 0) CloseDoor();
+  if (PlayerOpensThisFrame()) {
+    if (velko && velko->isActiveAndEnabled() && silentOpens <= 0) velko->Hear(transform().position(), 1);
+    OpenDoor();
+    if (silentOpens > 0) --silentOpens;
+  }
+}
+
+// Characters hold the door open while they stand in it, silently for the teacher.
+void DoorScript::OnTriggerStay(Collider& other) {
+  if (other.CompareTag("NPC") && !bDoorLocked) OpenDoor();
+}
+
+ZUDAV_REGISTER(DoorScript) {
+  Register<DoorScript>("DoorScript")
+      .Field("openingDistance", &DoorScript::openingDistance)
+      .Field("player", &DoorScript::player)
+      .Field("velko", &DoorScript::velko)
+      .Field("barrier", &DoorScript::barrier)
+      .Field("trigger", &DoorScript::trigger)
+      .Field("invisibleBarrier", &DoorScript::invisibleBarrier)
+      .Field("inside", &DoorScript::inside)
+      .Field("outside", &DoorScript::outside)
+      .Field("doorOpen", &DoorScript::doorOpen)
+      .Field("doorClose", &DoorScript::doorClose)
+      .Field("closed", &DoorScript::closed)
+      .Field("open", &DoorScript::open)
+      .Field("closedOutside", &DoorScript::closedOutside)
+      .Field("openOutside", &DoorScript::openOutside)
+      .Field("silentOpens", &DoorScript::silentOpens)
+      .Field("lockTime", &DoorScript::lockTime)
+      .Operation("OpenDoor", &DoorScript::OpenDoor)
+      .Operation("LockDoor", &DoorScript::LockDoor)
+      .Operation("UnlockDoor", &DoorScript::UnlockDoor)
+      .Operation("SilenceDoor", &DoorScript::SilenceDoor);
+}
+
+}  // namespace zudav

@@ -1,0 +1,334 @@
+#include "Scripts/Player/PlayerScript.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
+
+#include "Platform/Core/Time.h"
+#include "Platform/Navigation/NavAgent.h"
+#include "Platform/Prefs/Prefs.h"
+#include "Platform/Render/RenderSettings.h"
+#include "Platform/UI/Canvas.h"
+#include "Platform/UI/Slider.h"
+#include "Scripts/GameFlow/GameControllerScript.h"
+#include "Scripts/World/DoorScript.h"
+#include "support/TestWorld.h"
+
+namespace zudav {
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+int Frames(float seconds) { return static_cast<int>(std::lround(seconds / kFrame)); }
+float Flat(const Vector3& v) { return glm::length(Vector2(v.x, v.z)); }
+
+struct Hall {
+  // `prefs` are stored before the player starts, as the options would have left them.
+  explicit Hall(const std::function<void()>& prefs = [] {}, uint64_t seed = 1) : world(seed) {
+    world.LoadFile(ZUDAV_TEST_DATA "/scripts/player_school.json");
+    prefs();
+    world.Step(1, kFrame);
+  }
+  PlayerScript& ps() { return *world.Object("Player").GetComponent<PlayerScript>(); }
+  Transform& body() { return world.Object("Player").transform(); }
+  GameControllerScript& gc() { return *world.Object("Game Controller").GetComponent<GameControllerScript>(); }
+  void Hold(std::initializer_list<KeyCode> keys, bool down = true) {
+    for (KeyCode k : keys) world.Key(k, down);
+  }
+  void Wait(float seconds) { world.Step(Frames(seconds), kFrame); }
+  // Puts a character onto the player (or anywhere else) and lets a physics step report it.
+  void Place(const std::string& name, const Vector3& at) {
+    world.Object(name).transform().SetPosition(at);
+    world.Step(2, kFrame);
+  }
+  Vector3 Moved(float seconds) {
+    const Vector3 start = body().position();
+    Wait(seconds);
+    return body().position() - start;
+  }
+
+  test::TestWorld world;
+};
+
+bool Near(const Vector3& a, const Vector3& b, float tolerance) { return glm::length(a - b) < tolerance; }
+
+TEST(PlayerMovement, KeysMoveAtWalkOrRunSpeedWithTheLaterKeyOfAPairWinning) {
+  struct Case {
+    const char* name;
+    std::initializer_list<KeyCode> keys;
+    Vector3 perSecond;
+  };
+  const float d = 10 / std::sqrt(2.0f);
+  const Case cases[] = {
+      {"forward", {KeyCode::W}, {0, 0, 10}},
+      {"backward", {KeyCode::S}, {0, 0, -10}},
+      {"forward and backward: backward", {KeyCode::W, KeyCode::S}, {0, 0, -10}},
+      {"left", {KeyCode::A}, {-10, 0, 0}},
+      {"left and right: right", {KeyCode::A, KeyCode::D}, {10, 0, 0}},
+      {"diagonal is no faster", {KeyCode::W, KeyCode::D}, {d, 0, d}},
+      {"running", {KeyCode::W, KeyCode::LeftShift}, {0, 0, 16}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Hall h;
+    h.Hold(c.keys);
+    h.Wait(0.1f);
+    const Vector3 moved = h.Moved(1);
+    EXPECT_TRUE(Near(moved, c.perSecond, 0.2f)) << moved.x << " " << moved.y << " " << moved.z;
+    EXPECT_TRUE(h.gc().mouseLocked) << "moving locks the cursor";
+  }
+}
+
+TEST(PlayerMovement, RunningDrainsStaminaThenWalksUntilRunIsReleasedOrThePlayerStops) {
+  Hall h;
+  auto& bar = *h.world.Object("Stamina").GetComponent<Slider>();
+  EXPECT_EQ(h.ps().stamina, 100);
+  h.Hold({KeyCode::W, KeyCode::LeftShift});
+  h.Wait(2);
+  EXPECT_NEAR(h.ps().stamina, 60, 1);
+  EXPECT_NEAR(bar.value(), h.ps().stamina, 1e-3f);
+  h.Wait(3.5f);
+  EXPECT_EQ(h.ps().stamina, 0);
+  EXPECT_NEAR(Flat(h.Moved(1)), 10, 0.2f) << "walks while Run is still held";
+  EXPECT_EQ(h.ps().stamina, 0) << "and does not refill";
+  h.Hold({KeyCode::LeftShift}, false);
+  h.Wait(1);
+  EXPECT_NEAR(h.ps().stamina, 20, 1) << "walking without Run refills";
+  h.Hold({KeyCode::W}, false);
+  h.Hold({KeyCode::LeftShift});
+  h.Wait(1);
+  EXPECT_NEAR(h.ps().stamina, 40, 1) << "standing still with Run held refills";
+  h.ps().stamina = 200;  // the energy bar
+  h.world.Step(1, kFrame);
+  EXPECT_EQ(h.ps().stamina, 100);
+}
+
+TEST(PlayerMovement, TurnsByTheMouseAxisPerFrame) {
+  struct Case {
+    const char* name;
+    bool sensitivityStored;
+    float timeScale;
+    bool flipped;
+    float yaw;  // after 10 frames of "Mouse X" 1 at sensitivity 2
+  };
+  const Case cases[] = {
+      {"per frame, not per second", true, 1, false, 20},
+      {"no stored sensitivity: no turning", false, 1, false, 0},
+      {"paused: no turning", true, 0, false, 0},
+      {"upside down: the other way", true, 1, true, -20},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Hall h([&] {
+      if (c.sensitivityStored) Prefs::SetFloat("MouseSensitivity", 2);
+    });
+    if (c.flipped) {
+      h.ps().fliparoo = 180;
+      h.ps().flipaturn = -1;
+    }
+    Time::timeScale = c.timeScale;
+    h.world.Axis("Mouse X", 1);
+    h.world.Step(10, kFrame);
+    const Vector3 euler = h.body().eulerAngles();
+    EXPECT_NEAR(math::DeltaAngle(0, euler.y), c.yaw, 0.01f);
+    EXPECT_NEAR(euler.z, c.flipped ? 180 : 0, 0.01f);
+  }
+}
+
+TEST(PlayerMovement, AnalogMovementFollowsTheSticksWhenSwitchedOn) {
+  struct Case {
+    const char* name;
+    bool analog;
+    float forward, strafe;
+    Vector3 perSecond;
+  };
+  const Case cases[] = {
+      {"half forward, half speed", true, 0.5f, 0, {0, 0, 5}},
+      {"full strafe", true, 0, 1, {10, 0, 0}},
+      {"off: the sticks do nothing", false, 1, 0, {0, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Hall h([&] { Prefs::SetInt("AnalogMove", c.analog ? 1 : 0); });
+    h.world.Axis("Forward", c.forward);
+    h.world.Axis("Strafe", c.strafe);
+    h.Wait(0.1f);
+    EXPECT_TRUE(Near(h.Moved(1), c.perSecond, 0.2f));
+  }
+}
+
+// Drinks, is put into the office, and walks out with 12 s of the detention lock left.
+void LeaveOfficeDuringDetention(Hall& h, float drinkGuilt) {
+  h.ps().ResetGuilt("drink", drinkGuilt);
+  h.Place("Office Trigger", {0, 4, 0});
+  h.world.Object("Office Door").GetComponent<DoorScript>()->LockDoor(12);
+  h.Place("Office Trigger", {-100, 4, 0});
+}
+
+TEST(PlayerRules, GuiltKeepsTheLongerRuleBreaking) {
+  struct Case {
+    const char* name;
+    std::function<void(Hall&)> act;
+    float guilt;
+    std::string type;
+  };
+  const std::vector<Case> cases = {
+      {"running", [](Hall& h) { h.Hold({KeyCode::W, KeyCode::LeftShift}); h.Wait(0.5f); }, 0.1f, "running"},
+      {"standing in a faculty area", [](Hall& h) { h.Place("Faculty", {0, 4, 0}); }, 1, "faculty"},
+      {"running in a faculty area stays faculty",
+       [](Hall& h) {
+         h.Place("Faculty", {0, 4, 0});
+         h.Hold({KeyCode::W, KeyCode::LeftShift});
+         h.Wait(0.3f);
+       },
+       1, "faculty"},
+      {"a drink replaces running",
+       [](Hall& h) {
+         h.Hold({KeyCode::W, KeyCode::LeftShift});
+         h.Wait(0.3f);
+         h.ps().ResetGuilt("drink", 1);
+       },
+       1, "drink"},
+      {"leaving the office during detention", [](Hall& h) { LeaveOfficeDuringDetention(h, 1); }, 12, "escape"},
+      {"leaving the office with a longer guilt changes nothing", [](Hall& h) { LeaveOfficeDuringDetention(h, 15); },
+       15, "drink"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Hall h;
+    c.act(h);
+    EXPECT_NEAR(h.ps().guilt, c.guilt, 0.1f);
+    EXPECT_EQ(h.ps().guiltType, c.type);
+  }
+}
+
+TEST(PlayerRules, GuiltRunsDownAndKeepsItsType) {
+  Hall h;
+  h.Place("Faculty", {0, 4, 0});
+  h.Place("Faculty", {100, 4, 0});
+  h.Wait(0.5f);
+  EXPECT_NEAR(h.ps().guilt, 0.5f, 0.05f) << "guilty for a second after leaving";
+  h.Wait(1);
+  EXPECT_LE(h.ps().guilt, 0);
+  EXPECT_EQ(h.ps().guiltType, "faculty");
+}
+
+TEST(PlayerReactions, TheTeacherEndsTheGameAndTheHudStaysHidden) {
+  for (bool debug : {false, true}) {
+    SCOPED_TRACE(debug ? "debug mode" : "normal");
+    Hall h;
+    h.gc().debugMode = debug;
+    h.Place("Velko", {0, 4, 1});
+    EXPECT_EQ(h.ps().gameOver, !debug);
+    auto& hud = *h.world.Object("HUD").GetComponent<Canvas>();
+    EXPECT_EQ(hud.enabled, debug);
+    EXPECT_EQ(RenderSettings::Current().skybox == h.ps().blackSky, !debug);
+    hud.enabled = true;
+    h.world.Step(1, kFrame);
+    EXPECT_EQ(hud.enabled, debug) << "hidden again at the end of every frame";
+  }
+}
+
+TEST(PlayerReactions, TheCarStopsTimeAndTwoRealSecondsLaterLoadsAHospitalScene) {
+  std::set<std::string> loaded;
+  for (uint64_t seed = 1; seed <= 12; ++seed) {
+    Hall h([] {}, seed);
+    h.world.UseAssets(std::string(ZUDAV_TEST_DATA) + "/scripts/player_scenes");
+    h.Place("Araba", {0, 4, 1});
+    EXPECT_EQ(Time::timeScale, 0);
+    EXPECT_TRUE(h.ps().BlackScreen->activeSelf());
+    const size_t before = h.world.loadedScenes().size();
+    h.world.Step(Frames(1.9f), kFrame);
+    EXPECT_EQ(h.world.loadedScenes().size(), before) << "not before two seconds of real time";
+    h.world.Step(Frames(0.2f), kFrame);
+    ASSERT_EQ(h.world.loadedScenes().size(), before + 1);
+    loaded.insert(h.world.loadedScenes().back());
+    EXPECT_EQ(Time::timeScale, 0) << "the hospital scene restores it";
+  }
+  EXPECT_EQ(loaded, (std::set<std::string>{"ArabaKazasıKötüSon", "ArabaKazasıNormal"}));
+
+  Hall h;
+  h.gc().debugMode = true;
+  h.Place("Araba", {0, 4, 1});
+  EXPECT_EQ(Time::timeScale, 1);
+  EXPECT_FALSE(h.ps().BlackScreen->activeSelf());
+}
+
+TEST(PlayerReactions, TheJumpRopeHoldsThePlayerUntilPushedAUnitAway) {
+  Hall h([] { Prefs::SetFloat("MouseSensitivity", 2); });
+  h.Place("Playtime", {0, 4, 1});
+  EXPECT_TRUE(h.ps().jumpRope);
+  EXPECT_TRUE(h.ps().jumpRopeScreen->activeSelf());
+  h.Hold({KeyCode::W});
+  h.world.Axis("Mouse X", 1);
+  EXPECT_LT(glm::length(h.Moved(1)), 1e-3f) << "held in place";
+  EXPECT_GT(std::abs(math::DeltaAngle(0, h.body().eulerAngles().y)), 10) << "but turning";
+  h.Place("Playtime", {-40, 4, -100});
+  h.Place("Playtime", {0, 4, 1});
+  EXPECT_TRUE(h.ps().jumpRope) << "a second touch changes nothing";
+  h.body().SetPosition(h.body().position() + Vector3(1, 0, 0));
+  h.world.Step(1, kFrame);
+  EXPECT_FALSE(h.ps().jumpRope);
+  EXPECT_FALSE(h.ps().jumpRopeScreen->activeSelf());
+}
+
+// The sweeper and the robot are driven by overriding their agents' velocity every frame.
+void Drive(Hall& h, const std::string& name, const Vector3& velocity, float seconds) {
+  auto& agent = *h.world.Object(name).GetComponent<NavAgent>();
+  for (int i = 0; i < Frames(seconds); ++i) {
+    agent.SetVelocity(velocity);
+    h.world.Step(1, kFrame);
+  }
+}
+
+TEST(PlayerReactions, TheSweeperPushesThePlayerUnlessTheBootsAreOn) {
+  for (bool boots : {false, true}) {
+    SCOPED_TRACE(boots ? "boots" : "no boots");
+    Hall h;
+    if (boots) h.ps().ActivateBoots();
+    h.Place("Gotta Sweep", {0, 4, -2});
+    EXPECT_TRUE(h.ps().sweeping);
+    const Vector3 start = h.body().position();
+    Drive(h, "Gotta Sweep", {8, 0, 0}, 1);
+    EXPECT_NEAR((h.body().position() - start).x, boots ? 0 : 8, 0.5f);
+  }
+  Hall h;
+  h.Place("Gotta Sweep", {0, 4, -2});
+  h.world.Object("Gotta Sweep").SetActive(false);  // gone without an exit report
+  h.Wait(0.9f);
+  EXPECT_TRUE(h.ps().sweeping);
+  h.Wait(0.2f);
+  EXPECT_FALSE(h.ps().sweeping);
+}
+
+TEST(PlayerReactions, TheRobotCarriesThePlayerOnlyWhileFasterThanFive) {
+  Hall h;
+  h.world.Object("1st Prize").transform().SetEulerAngles({0, 90, 0});  // facing east
+  h.Place("1st Prize", {0, 4, -2});
+  Drive(h, "1st Prize", {4, 0, 0}, 0.5f);
+  EXPECT_FALSE(h.ps().hugging) << "too slow";
+  Drive(h, "1st Prize", {8, 0, 0}, 0.5f);
+  EXPECT_TRUE(h.ps().hugging);
+  const Vector3 robot = h.world.Object("1st Prize").transform().position();
+  EXPECT_TRUE(Near(h.body().position(), robot + Vector3(3, 0, 0), 1.5f)) << "held 3 units ahead of it";
+  h.ps().principalBugFixer = 0;
+  const Vector3 held = h.body().position();
+  Drive(h, "1st Prize", {8, 0, 0}, 0.5f);
+  EXPECT_LT(glm::length(h.body().position() - held), 1e-3f) << "not during detention";
+  Drive(h, "1st Prize", {4, 0, 0}, 1.2f);
+  EXPECT_FALSE(h.ps().hugging) << "ends a second after it slows down";
+}
+
+TEST(PlayerReactions, EachUseOfTheBootsRunsItsOwnFifteenSeconds) {
+  Hall h;
+  h.ps().ActivateBoots();
+  h.Wait(10);
+  h.ps().ActivateBoots();
+  h.Wait(4.9f);
+  EXPECT_TRUE(h.ps().bootsActive);
+  h.Wait(0.2f);
+  EXPECT_FALSE(h.ps().bootsActive) << "the first timer ends it";
+}
+
+}  // namespace
+}  // namespace zudav
