@@ -255,11 +255,13 @@ class Writer:
         reasons = {}
         for line in self.omitted:
             where, _, what = line.partition(": ")
+            if what.startswith("field"):   # rare, and each one worth seeing
+                what = f"{what}: {where}"
             reasons.setdefault(what, []).append(where)
         print(f"{label}: left out until the engine and the assets have them:")
         for what, places in sorted(reasons.items()):
             more = f" and {len(places) - 1} more" if len(places) > 1 else ""
-            print(f"  {what} ({places[0]}{more})")
+            print(f"  {what}" if what.endswith(places[0]) else f"  {what} ({places[0]}{more})")
         if self.strict:
             raise SystemExit(f"{label}: --strict and entries were left out")
 
