@@ -121,7 +121,10 @@ def notebooks(s):
             raise ValueError(f"notebooks in {room}, which is no classroom")
         door = s.room_doors[room][1].cell
         for cell in _spread(rooms[room], door, count):
-            nb = s.add(Obj(f"notebook{n}", prefab=s.prefab_notebook, position=p.world(*cell, 4)))
+            # Until pictures turn to the camera by themselves, each faces the way in.
+            yaw = math.degrees(math.atan2(door[1] - cell[1], cell[0] - door[0]))
+            nb = s.add(Obj(f"notebook{n}", prefab=s.prefab_notebook, position=p.world(*cell, 4),
+                           rotation=[0, yaw, 0]))
             nb.add("SpriteRenderer", sprite=Asset(f"Sprites/Props/Notebook_{colours[n % 3]}.json"))
             nb.add("NotebookScript", gc=Ref(s.gc, "GameControllerScript"), bsc=Ref(s.velko, "VelkoScript"),
                    player=Ref(s.player))
@@ -206,8 +209,9 @@ def pickups(s):
     for kind, spots in s.places().items():
         if not kind.startswith("Pickup_"):
             continue
-        for row, col, _ in spots:
-            holder = s.add(Obj(f"pickupSpot{n}", name="PickupSpot", position=s.plan.world(row, col, 3)))
+        for row, col, facing in spots:
+            holder = s.add(Obj(f"pickupSpot{n}", name="PickupSpot", position=s.plan.world(row, col, 3),
+                               rotation=[0, YAW[facing], 0]))
             _pickup(s, f"pickup{n}", kind, holder)
             n += 1
     # The quarter the tutor gives for the first notebook: it waits inactive and, when shown, puts
