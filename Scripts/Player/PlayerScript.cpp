@@ -162,7 +162,12 @@ Routine PlayerScript::KeepTheHudOff() {
 
 Routine PlayerScript::SahneBekleme() {
   BlackScreen->SetActive(true);
-  co_await WaitRealSeconds{2};
+  // The game controller sets the time scale back to 1 in its frame step, so time is held still here
+  // until the scene changes: nothing may move, nor the teacher catch the player, behind the black screen.
+  for (float waited = 0; waited < 2; waited += Time::unscaledDeltaTime) {
+    co_await EndOfFrame{};
+    Time::timeScale = 0;
+  }
   SceneManager::LoadScene(Random::Range(0, 2) == 0 ? "ArabaKazasıKötüSon" : "ArabaKazasıNormal");
 }
 

@@ -36,6 +36,13 @@ struct Hall {
     for (KeyCode k : keys) world.Key(k, down);
   }
   void Wait(float seconds) { world.Step(Frames(seconds), kFrame); }
+  // Down and up again, as a player taps a key; the input manager reads it a frame late.
+  void Press(KeyCode key) {
+    world.Key(key, true);
+    world.Step(2, kFrame);
+    world.Key(key, false);
+    world.Step(1, kFrame);
+  }
   // Puts a character onto the player (or anywhere else) and lets a physics step report it.
   void Place(const std::string& name, const Vector3& at) {
     world.Object(name).transform().SetPosition(at);
@@ -107,15 +114,15 @@ TEST(PlayerMovement, TurnsByTheMouseAxisPerFrame) {
   struct Case {
     const char* name;
     bool sensitivityStored;
-    float timeScale;
+    bool paused;
     bool flipped;
     float yaw;  // after 10 frames of "Mouse X" 1 at sensitivity 2
   };
   const Case cases[] = {
-      {"per frame, not per second", true, 1, false, 20},
-      {"no stored sensitivity: no turning", false, 1, false, 0},
-      {"paused: no turning", true, 0, false, 0},
-      {"upside down: the other way", true, 1, true, -20},
+      {"per frame, not per second", true, false, false, 20},
+      {"no stored sensitivity: no turning", false, false, false, 0},
+      {"paused: no turning", true, true, false, 0},
+      {"upside down: the other way", true, false, true, -20},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -126,7 +133,7 @@ TEST(PlayerMovement, TurnsByTheMouseAxisPerFrame) {
       h.ps().fliparoo = 180;
       h.ps().flipaturn = -1;
     }
-    Time::timeScale = c.timeScale;
+    if (c.paused) h.Press(KeyCode::Escape);
     h.world.Axis("Mouse X", 1);
     h.world.Step(10, kFrame);
     const Vector3 euler = h.body().eulerAngles();
@@ -217,6 +224,7 @@ TEST(PlayerReactions, TheTeacherEndsTheGameAndTheHudStaysHidden) {
   for (bool debug : {false, true}) {
     SCOPED_TRACE(debug ? "debug mode" : "normal");
     Hall h;
+    h.world.UseAssets(ZUDAV_TEST_DATA "/scripts/player_scenes");
     h.gc().debugMode = debug;
     h.Place("Velko", {0, 4, 1});
     EXPECT_EQ(h.ps().gameOver, !debug);
@@ -226,22 +234,29 @@ TEST(PlayerReactions, TheTeacherEndsTheGameAndTheHudStaysHidden) {
     hud.enabled = true;
     h.world.Step(1, kFrame);
     EXPECT_EQ(hud.enabled, debug) << "hidden again at the end of every frame";
+    // The controller's one-second countdown then ends the game.
+    h.Wait(1);
+    EXPECT_EQ(h.world.loadedScenes().back(), debug ? "Test" : "GameOver");
   }
 }
 
-TEST(PlayerReactions, TheCarStopsTimeAndTwoRealSecondsLaterLoadsAHospitalScene) {
+TEST(PlayerReactions, TheCarHoldsTimeStillForTwoRealSecondsThenLoadsAHospitalScene) {
   std::set<std::string> loaded;
   for (uint64_t seed = 1; seed <= 12; ++seed) {
     Hall h([] {}, seed);
-    h.world.UseAssets(std::string(ZUDAV_TEST_DATA) + "/scripts/player_scenes");
-    h.Place("Araba", {0, 4, 1});
-    EXPECT_EQ(Time::timeScale, 0);
+    h.world.UseAssets(ZUDAV_TEST_DATA "/scripts/player_scenes");
+    h.Hold({KeyCode::W});
+    h.Place("Araba", {0, 4, 2});
     EXPECT_TRUE(h.ps().BlackScreen->activeSelf());
-    const size_t before = h.world.loadedScenes().size();
-    h.world.Step(Frames(1.9f), kFrame);
-    EXPECT_EQ(h.world.loadedScenes().size(), before) << "not before two seconds of real time";
-    h.world.Step(Frames(0.2f), kFrame);
-    ASSERT_EQ(h.world.loadedScenes().size(), before + 1);
+    const Vector3 stopped = h.body().position();
+    // Held still although the game controller puts the time scale back to 1 every frame.
+    for (int frame = 0; frame < Frames(1.95f); ++frame) {
+      ASSERT_EQ(h.world.loadedScenes().back(), "Test") << "not before two seconds of real time";
+      ASSERT_EQ(Time::deltaTime, 0) << "frame " << frame;
+      h.world.Step(1, kFrame);
+    }
+    EXPECT_EQ(h.body().position(), stopped);
+    h.Wait(0.1f);
     loaded.insert(h.world.loadedScenes().back());
     EXPECT_EQ(Time::timeScale, 0) << "the hospital scene restores it";
   }
@@ -249,7 +264,7 @@ TEST(PlayerReactions, TheCarStopsTimeAndTwoRealSecondsLaterLoadsAHospitalScene) 
 
   Hall h;
   h.gc().debugMode = true;
-  h.Place("Araba", {0, 4, 1});
+  h.Place("Araba", {0, 4, 2});
   EXPECT_EQ(Time::timeScale, 1);
   EXPECT_FALSE(h.ps().BlackScreen->activeSelf());
 }
