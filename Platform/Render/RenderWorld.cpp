@@ -103,17 +103,23 @@ SpriteDraw SpriteDrawOf(const SpriteRenderer& r) {
 
 void RenderWorld::Cull(const Camera& camera, const Matrix4& viewProjection, CameraFrame* out) {
   const Frustum frustum = Frustum::FromMatrix(viewProjection);
-  std::vector<const StaticBatches::Batch*> inView;
+  const Vector3 eye = camera.transform().position();
   if (out) {
     // Drawing: what the static geometry hides is left out, beside what lies outside the view.
-    occlusion_.Begin(viewProjection, camera.nearClipPlane);
+    // Near to far, each batch is tested against the nearer ones and, if it may show, drawn and
+    // added as an occluder; a hidden one would hide nothing more. Testing against fewer occluders
+    // than all only ever keeps more, so the order need not be exact.
+    std::vector<std::pair<float, const StaticBatches::Batch*>> inView;
     for (const StaticBatches::Batch& b : batches_.batches())
-      if (!b.members.empty() && camera.DrawsLayer(b.layer) && frustum.Intersects(b.bounds)) {
-        inView.push_back(&b);
-        occlusion_.AddOccluder(*b.mesh);
-      }
-    for (const StaticBatches::Batch* b : inView)
-      if (occlusion_.MayShow(b->bounds)) out->meshes.push_back({b->mesh, Matrix4(1), b->material.get()});
+      if (!b.members.empty() && camera.DrawsLayer(b.layer) && frustum.Intersects(b.bounds))
+        inView.push_back({glm::distance(eye, glm::clamp(eye, b.bounds.min, b.bounds.max)), &b});
+    std::sort(inView.begin(), inView.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    occlusion_.Begin(viewProjection, camera.nearClipPlane);
+    for (const auto& [distance, b] : inView) {
+      if (!occlusion_.MayShow(b->bounds)) continue;
+      out->meshes.push_back({b->mesh, Matrix4(1), b->material.get()});
+      occlusion_.AddOccluder(*b->mesh);
+    }
   }
   for (MeshRenderer* r : meshes_) {
     if (!camera.DrawsLayer(r->gameObject().layer) || !r->mesh) continue;
@@ -129,7 +135,6 @@ void RenderWorld::Cull(const Camera& camera, const Matrix4& viewProjection, Came
     float distance;
   };
   std::vector<Sorted> sprites;
-  const Vector3 eye = camera.transform().position();
   for (SpriteRenderer* r : sprites_) {
     if (!camera.DrawsLayer(r->gameObject().layer) || !r->sprite || !r->sprite->texture ||
         !frustum.Intersects(r->worldBounds()))
