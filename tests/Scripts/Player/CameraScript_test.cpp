@@ -24,7 +24,7 @@ struct View {
   PlayerScript& ps() { return *world.Object("Player").GetComponent<PlayerScript>(); }
   void Press(KeyCode key, bool down) {
     world.Key(key, down);
-    world.Step(2, kFrame);  // the input manager reads keys in its own frame step
+    world.Step(1, kFrame);
   }
 
   test::TestWorld world;

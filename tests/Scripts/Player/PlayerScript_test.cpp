@@ -36,10 +36,10 @@ struct Hall {
     for (KeyCode k : keys) world.Key(k, down);
   }
   void Wait(float seconds) { world.Step(Frames(seconds), kFrame); }
-  // Down and up again, as a player taps a key; the input manager reads it a frame late.
+  // Down for a frame and up again, as a player taps a key.
   void Press(KeyCode key) {
     world.Key(key, true);
-    world.Step(2, kFrame);
+    world.Step(1, kFrame);
     world.Key(key, false);
     world.Step(1, kFrame);
   }
