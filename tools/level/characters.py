@@ -13,14 +13,14 @@ BULLY_LAYER = 9        # the bully blocks the view like a wall
 
 
 def character(s, id, name, place, speed, tag="NPC", sprite=None, layer=CHARACTER_LAYER, reach=2.5, y=CENTRE):
-    """A navigation-agent character: agent, body, a trigger volume for what pushes or catches it,
-    a kinematic body so that its volumes meet the doors' and the player's, a voice and a picture."""
+    """A navigation-agent character: agent, a trigger volume (what it touches and what touches it:
+    the player, doors, pushes), a kinematic body so that the volume meets the doors' and the
+    player's, a voice and a picture. It has no solid body: one volume means one report a contact."""
     row, col, facing = place
     o = Obj(id, name=name, tag=tag, layer=layer, active=False, position=s.plan.world(row, col, y),
             rotation=[0, YAW[facing], 0])
     o.add("NavAgent", speed=speed, acceleration=200, angularSpeed=720, stoppingDistance=0, autoBraking=True,
           baseOffset=CENTRE, radius=1.0, height=8)
-    o.add("CapsuleCollider", radius=1.5, height=8)
     o.add("SphereCollider", isTrigger=True, radius=reach)
     o.add("Rigidbody", isKinematic=True, useGravity=False)
     o.add("AudioSource")
@@ -50,7 +50,6 @@ def build(s, pace):
     v = s.velko   # made early: everything that hears noises refers to it
     v.add("NavAgent", speed=0, acceleration=400, angularSpeed=720, stoppingDistance=0, autoBraking=False,
           baseOffset=CENTRE, radius=1.0, height=8)
-    v.add("CapsuleCollider", radius=1.5, height=8)
     v.add("SphereCollider", isTrigger=True, radius=2.5)
     v.add("Rigidbody", isKinematic=True, useGravity=False)
     v.add("AudioSource")

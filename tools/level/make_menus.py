@@ -117,7 +117,7 @@ def warning():
 def main_menu():
     c = menu_canvas()
     c.child(ui.raw_image("background", f"{UI}MenuBackground.png", stretch=True))
-    main = c.child(screen("mainScreen", "Main Screen", c))
+    main = c.child(screen("mainScreen", "MainScreen", c))
     main.child(ui.image("title", f"{UI}Title.png", pos=(0, 230), size=(640, 160)))
     def start(mode):
         return [("StartButton", dict(currentMode=mode, LoadScene=GAME_SCENE), "StartGame")]
@@ -142,7 +142,7 @@ def main_menu():
 
 
 def game_over():
-    c = ui.canvas("canvas", "Game Over")
+    c = ui.canvas("canvas", "GameOverCanvas")
     picture = c.child(ui.image("picture", f"{UI}GameOver_0.png", stretch=True, name="Picture"))
     picture.add("AudioSource", clip=Asset("Sounds/Effects/GameOverRare.wav"), playOnAwake=False)
     picture.add("GameOverScript", images=[Asset(f"{UI}GameOver_{i}.png") for i in range(5)],

@@ -161,9 +161,9 @@ def player(s, pace):
     pl = s.player
     # The capsule floats clear of the floor (y 0.75 to 8.75 about a centre at 4): the player is held
     # at its height and never stands on anything, and a sight ray from a character's eyes still
-    # meets it at any distance.
+    # meets it at any distance. It is the player's only collider, so every volume the player walks
+    # into hears of it once (an exit counted twice would open it).
     pl.add("CharacterController", center=[0, 0.75, 0], radius=1.5, height=8)
-    pl.add("CapsuleCollider", isTrigger=True, center=[0, 0.75, 0], radius=2, height=8)
     pl.add("PlayerScript", gc=Ref(s.gc, "GameControllerScript"), door=Ref(s.room_doors["p"][0], "DoorScript"),
            playtime=Ref(s.playtime, "PlaytimeScript"), walkSpeed=pace.WALK_SPEED, runSpeed=pace.RUN_SPEED,
            maxStamina=pace.MAX_STAMINA, cc=Ref(pl, "CharacterController"),
@@ -217,7 +217,7 @@ def game_controller(s, pace):
     fields = dict(
         cursorController=Ref(gc, "CursorControllerScript"), player=Ref(s.player, "PlayerScript"),
         playerTransform=Ref(s.player), playerCharacter=Ref(s.player, "CharacterController"),
-        playerCollider=Ref(s.player, "CapsuleCollider"),
+        playerCollider=Ref(s.player, "CharacterController"),
         AILocationSelector=Ref(s.selector, "AILocationSelectorScript"),
         cameraTransform=Ref(s.camera), playerCamera=Ref(s.camera, "Camera"),
         velkoTutor=[Ref(s.tutor)], velko=[Ref(s.velko)], velkoScrpt=Ref(s.velko, "VelkoScript"),

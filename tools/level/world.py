@@ -70,11 +70,11 @@ def exits(s):
         shutter.add("EntranceScript", gc=Ref(s.gc, "GameControllerScript"), map=Asset(f"{MAT}EntranceMap.json"),
                     wall=Ref(face, "MeshRenderer"))
         s.entrances.append(shutter)
-        near = group.child(trigger_box(f"nearExit{i}", f"Near Exit {i}", offset(mouth, out, 2.5, 5), yaw, (10, 10, 4.5)))
+        near = group.child(trigger_box(f"nearExit{i}", f"NearExit{i}", offset(mouth, out, 2.5, 5), yaw, (10, 10, 4.5)))
         near.add("NearExitTriggerScript", gc=Ref(s.gc, "GameControllerScript"), es=Ref(shutter, "EntranceScript"))
-        group.child(trigger_box(f"exitTrigger{i}", f"Exit Trigger {i}", offset(mouth, out, 8.5, 5), yaw, (10, 10, 3))) \
+        group.child(trigger_box(f"exitTrigger{i}", f"ExitTrigger{i}", offset(mouth, out, 8.5, 5), yaw, (10, 10, 3))) \
             .add("ExitTriggerScript", gc=Ref(s.gc, "GameControllerScript"), ResultsScene="Results", SecretScene="Secret")
-        voice = group.child(trigger_box(f"doorVoice{i}", f"Door Voice {i}", offset(mouth, out, 7.5, 5), yaw, (10, 10, 4)))
+        voice = group.child(trigger_box(f"doorVoice{i}", f"DoorVoice{i}", offset(mouth, out, 7.5, 5), yaw, (10, 10, 4)))
         voice.add("AudioSource").add("NeedMoreScript", gc=Ref(s.gc, "GameControllerScript"),
                                      audioDevice=Ref(voice, "AudioSource"),
                                      velkoDoor=Asset("Sounds/Voices/Velko/NeedMore.wav"))
@@ -95,7 +95,7 @@ def room_volumes(s):
         if kind == "office":
             s.office_trigger = s.add(trigger_box("officeTrigger", "Office Trigger", centre, 0, size))
         else:
-            vol = s.add(trigger_box(f"faculty_{room}", "Faculty Trigger", centre, 0, size))
+            vol = s.add(trigger_box(f"faculty_{room}", "FacultyTrigger", centre, 0, size))
             vol.add("FacultyTriggerScript", ps=Ref(s.player, "PlayerScript"))
 
 
@@ -184,7 +184,7 @@ def machines(s):
 
     row, col, facing = s.place("Araba")
     car = s.add(Obj("araba", name="Araba", position=s.plan.world(row, col, 0), rotation=[0, YAW[facing], 0]))
-    car.add("BoxCollider", center=[0, 3, 0], size=[7, 6, 7])
+    car.add("BoxCollider", isTrigger=True, center=[0, 3, 0], size=[7, 6, 7])   # the player walks into it
     prefabs.billboard_sprite(car.child(Obj("arabaSprite")), "Sprites/Props/Araba.json")
 
 

@@ -100,6 +100,31 @@ TEST_F(PlaythroughTest, AStoryGameFromTheMenuToTheChaseAndBack) {
   EXPECT_EQ(world.scene().name(), "MainMenu");
 }
 
+TEST_F(PlaythroughTest, TheThirtiethNotebookOpensTheExitsAndTheFourthLetsThePlayerOut) {
+  test::ClickOn(world, "storyButton");
+  world.Step(2);
+  for (int n = 1; n <= 3; ++n) CollectANotebook();  // the chase closes the exits
+  Gc().notebooks = 29;  // as if the player had found 26 more
+  CollectANotebook();
+  ASSERT_TRUE(Gc().finaleMode);
+  for (int exit = 0; exit < 4; ++exit) {
+    SCOPED_TRACE(exit);
+    // Walk from the hallway into the exit's vestibule.
+    const Transform& near = world.Object("NearExit" + std::to_string(exit)).transform();
+    Player().transform().SetPosition(near.position() - near.forward() * 8.5f + Vector3(0, -1, 0));
+    world.Step();
+    Face(near.position());
+    Hold(KeyCode::W, 2 * kSecond);
+    if (exit < 3) {
+      EXPECT_EQ(Gc().exitsReached, exit + 1);
+      // Its shutter came down in front of the player.
+      EXPECT_EQ(world.Object("Entrance" + std::to_string(exit)).transform().position().y, 5);
+      EXPECT_EQ(world.scene().name(), "School");
+    }
+  }
+  EXPECT_EQ(world.scene().name(), "Results");
+}
+
 TEST_F(PlaythroughTest, AnEndlessGameKeepsItsScore) {
   test::ClickOn(world, "endlessButton");
   world.Step(2);
