@@ -12,17 +12,18 @@ namespace zudav {
 void CameraScript::Start() { offset = transform().position() - player->transform().position(); }
 
 void CameraScript::Update() {
-  InputManager& input = *InputManager::Instance();
+  InputManager* input = InputManager::Instance();  // none once the application quits
+  const auto held = [input](InputAction action) { return input && input->GetActionKey(action); };
   if (ps->jumpRope) {
     velocity -= gravity * Time::deltaTime;
     jumpHeight += velocity * Time::deltaTime;
     if (jumpHeight <= 0) {
       jumpHeight = 0;
-      if (input.GetActionKey(InputAction::Jump) || Input::GetButtonDown("Fire1")) velocity = initVelocity;
+      if (held(InputAction::Jump) || Input::GetButtonDown("Fire1")) velocity = initVelocity;
     }
     jumpHeightV3 = Vector3(0, jumpHeight, 0);
   } else {
-    lookBehind = input.GetActionKey(InputAction::LookBehind) ? 180 : 0;
+    lookBehind = held(InputAction::LookBehind) ? 180 : 0;
   }
 }
 

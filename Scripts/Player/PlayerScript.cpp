@@ -3,15 +3,14 @@
 #include <algorithm>
 
 #include "Platform/Core/SceneObject.h"
-#include "Platform/Core/Time.h"
 #include "Platform/Core/Random.h"
+#include "Platform/Core/Time.h"
 #include "Platform/Core/World.h"
 #include "Platform/Input/Input.h"
 #include "Platform/Navigation/NavAgent.h"
 #include "Platform/Physics/CharacterController.h"
 #include "Platform/Physics/Collider.h"
 #include "Platform/Prefs/Prefs.h"
-#include "Platform/Render/Material.h"
 #include "Platform/Render/RenderSettings.h"
 #include "Platform/Serialization/Registry.h"
 #include "Platform/UI/Canvas.h"
@@ -23,7 +22,11 @@
 namespace zudav {
 
 namespace {
-bool Held(InputAction action) { return InputManager::Instance()->GetActionKey(action); }
+// Once the application quits there is no input manager, and nothing is held.
+bool Held(InputAction action) {
+  InputManager* input = InputManager::Instance();
+  return input && input->GetActionKey(action);
+}
 }  // namespace
 
 void PlayerScript::Start() {

@@ -48,8 +48,9 @@ void DoorScript::ShowFaces(const std::shared_ptr<Material>& insideFace, const st
 
 bool DoorScript::PlayerOpensThisFrame() const {
   if (Time::timeScale == 0) return false;
-  if (!InputManager::Instance()->GetActionKeyDown(InputAction::Interact) && !Input::GetButtonDown("Fire1"))
-    return false;
+  InputManager* input = InputManager::Instance();  // none once the application quits
+  const bool interact = input && input->GetActionKeyDown(InputAction::Interact);
+  if (!interact && !Input::GetButtonDown("Fire1")) return false;
   const auto hit = CastAimingRay();
   return hit && hit->collider == trigger.get() &&
          math::Distance(player->transform().position(), transform().position()) < openingDistance && !bDoorLocked;
