@@ -4,6 +4,7 @@
 
 
 #include "Platform/Core/Time.h"
+#include "Scripts/GameFlow/GameControllerScript.h"
 #include "Scripts/Player/PlayerScript.h"
 #include "support/TestWorld.h"
 
@@ -95,6 +96,16 @@ TEST(Camera, ShowsTheTeachersFaceOnceTheGameIsLostEvenDuringTheJumpRope) {
   const Vector3 face = velko.transform().position() + Vector3(0, 0.8f, 0);
   EXPECT_TRUE(Near(v.camera().position(), face + Vector3(3.5f, 0, 0)));
   EXPECT_TRUE(Near(v.camera().forward(), Vector3(-1, 0, 0)));
+}
+
+TEST(Camera, SitsBelowThePlayerTurnedUpsideDown) {
+  View v;
+  v.world.Object("Game Controller").GetComponent<GameControllerScript>()->Fliparoo();
+  v.world.Step(1, kFrame);
+  EXPECT_EQ(v.player().position().y, 6);
+  EXPECT_NEAR(v.player().eulerAngles().z, 180, 1e-3f);
+  EXPECT_TRUE(Near(v.camera().position(), v.player().position() + Vector3(0, -1, 0)));
+  EXPECT_TRUE(Near(v.camera().up(), Vector3(0, -1, 0))) << "the view is upside down too";
 }
 
 }  // namespace
