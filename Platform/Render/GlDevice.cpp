@@ -209,7 +209,6 @@ void GlDevice::Draw(const Frame& frame) {
   // The last frame is shown only now, after this one's game work and culling ran while the
   // rasteriser's threads finished it (one frame of latency for a frame's worth of overlap).
   PresentPending();
-  stats_ = {};
   if (frame.width <= 0 || frame.height <= 0) return;  // a minimised window: nothing to draw into
   if (++frames_ % kCollectEvery == 0) Collect();
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -252,14 +251,12 @@ void GlDevice::DrawCamera(const CameraFrame& camera, int width, int height) {
 
 void GlDevice::DrawFullScreen(GlProgram& program, GLuint sourceTexture) {
   program.Use();
-  ++stats_.programChanges;
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, sourceTexture);
   glBindSampler(0, 0);
   program.Set("_MainTex", 0);
   glBindVertexArray(emptyVao_);
   glDrawArrays(GL_TRIANGLES, 0, 3);
-  ++stats_.drawCalls;
 }
 
 void GlDevice::DrawSky(const CameraFrame& camera) {
@@ -279,7 +276,6 @@ void GlDevice::DrawSky(const CameraFrame& camera) {
   p->Set("_MainTex", 0);
   glBindVertexArray(emptyVao_);
   glDrawArrays(GL_TRIANGLES, 0, 3);
-  ++stats_.drawCalls;
   glDepthMask(GL_TRUE);
 }
 
@@ -331,7 +327,6 @@ void GlDevice::DrawMeshes(const CameraFrame& camera) {
     if (item.program != program) {
       program = item.program;
       program->Use();
-      ++stats_.programChanges;
       SetCameraUniforms(*program, camera);
       material = nullptr;
     }
@@ -345,7 +340,6 @@ void GlDevice::DrawMeshes(const CameraFrame& camera) {
     const GpuMesh& mesh = Upload(item.draw->mesh);
     glBindVertexArray(mesh.vao);
     glDrawElements(GL_TRIANGLES, mesh.count, GL_UNSIGNED_INT, nullptr);
-    ++stats_.drawCalls;
   }
 }
 
@@ -371,7 +365,6 @@ void GlDevice::DrawQuads(const std::vector<QuadVertex>& vertices, const std::vec
     program.Set("u_Glyphs", run.glyphs ? 1 : 0);
     glDrawElements(GL_TRIANGLES, GLsizei(run.count * 6), GL_UNSIGNED_INT,
                    reinterpret_cast<void*>(run.first * 6 * sizeof(uint32_t)));
-    ++stats_.drawCalls;
   }
 }
 
@@ -413,7 +406,6 @@ void GlDevice::DrawSprites(const CameraFrame& camera) {
   glEnable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   p->Use();
-  ++stats_.programChanges;
   SetCameraUniforms(*p, camera);
   glActiveTexture(GL_TEXTURE0);
   glBindSampler(0, worldSampler_);
@@ -462,7 +454,6 @@ void GlDevice::DrawUi(const Frame& frame) {
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   p->Use();
-  ++stats_.programChanges;
   p->Set("u_ScreenSize", Vector2(frame.width, frame.height));
   p->Set("_MainTex", 0);
   glActiveTexture(GL_TEXTURE0);

@@ -35,12 +35,6 @@ class GlDevice : public GraphicsDevice {
   };
   const Capture& captured() const { return captured_; }
 
-  struct Stats {
-    int drawCalls = 0;
-    int programChanges = 0;
-  };
-  const Stats& lastStats() const { return stats_; }
-
  private:
   struct GpuMesh {
     std::weak_ptr<Mesh> owner;
@@ -104,7 +98,6 @@ class GlDevice : public GraphicsDevice {
   bool captureNext_ = false;
   bool pending_ = false;
   Capture captured_;
-  Stats stats_;
   std::vector<QuadVertex> quadScratch_;
   std::vector<QuadRun> runScratch_;
 };

@@ -26,8 +26,6 @@ class Material : public Asset {
   void SetInt(const std::string& name, int value) { ints[name] = value; }
   int GetInt(const std::string& name) const;  // 0 when never set
   void SetColor(const Color& value) { color = value; }
-  bool HasFloat(const std::string& name) const { return floats.contains(name); }
-  bool HasInt(const std::string& name) const { return ints.contains(name); }
 };
 
 }  // namespace zudav

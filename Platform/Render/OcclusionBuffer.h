@@ -20,7 +20,8 @@ class OcclusionBuffer {
 
   // Starts a view: OpenGL clip space from `viewProjection`, nothing covered.
   void Begin(const Matrix4& viewProjection, float nearPlane);
-  // Adds the front faces of a mesh whose vertices are already in world space.
+  // Adds the front faces of a mesh whose vertices are already in world space; it must be drawn
+  // solid, without holes.
   void AddOccluder(const Mesh& worldMesh);
   // False only when every pixel the box could touch is covered by something nearer than all of it.
   bool MayShow(const Bounds& box) const;

@@ -93,6 +93,10 @@ float DistanceSquared(const Vector3& a, const Vector3& b) {
   return glm::dot(d, d);
 }
 
+// Hides what lies behind it everywhere it is drawn: Unlit draws every pixel opaque; other shaders
+// (cut-outs with holes, custom ones) might not.
+bool IsSolid(const Material* m) { return !m || m->shader == "Unlit"; }
+
 SpriteDraw SpriteDrawOf(const SpriteRenderer& r) {
   Vector4 uv = r.sprite->uvRect();
   if (r.flipX) std::swap(uv.x, uv.z);
@@ -118,7 +122,7 @@ void RenderWorld::Cull(const Camera& camera, const Matrix4& viewProjection, Came
     for (const auto& [distance, b] : inView) {
       if (!occlusion_.MayShow(b->bounds)) continue;
       out->meshes.push_back({b->mesh, Matrix4(1), b->material.get()});
-      occlusion_.AddOccluder(*b->mesh);
+      if (IsSolid(b->material.get())) occlusion_.AddOccluder(*b->mesh);
     }
   }
   for (MeshRenderer* r : meshes_) {
