@@ -135,17 +135,21 @@ TEST(StaticBatches, MergeByMaterialAndLetGoOfWhatChanges) {
   EXPECT_EQ(batches[0].mesh->vertices.size(), 197u * 24);
 }
 
-TEST(Occlusion, LeavesOutOnlyWhatStaticWallsWhollyHide) {
+TEST(Occlusion, LeavesOutOnlyWhatSolidStaticWallsWhollyHide) {
   struct Case {
     const char* name;
     Vector3 position;
+    const char* wallMaterial;
     bool drawn;
   };
   const Case cases[] = {
-      {"behind the wall", {0, 0, 20}, false},
-      {"peeking past its edge", {10.6f, 0, 20}, true},
-      {"in front of it", {0, 0, 5}, true},
+      {"behind the wall", {0, 0, 20}, "null", false},
+      {"peeking past its edge", {10.6f, 0, 20}, "null", true},
+      {"in front of it", {0, 0, 5}, "null", true},
+      {"behind a wall with holes", {0, 0, 20}, "\"render_cutout.json\"", true},
   };
+  const std::string assets = Assets::root();
+  Assets::SetRoot(ZUDAV_TEST_DATA);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     TestWorld world;
@@ -154,13 +158,15 @@ TEST(Occlusion, LeavesOutOnlyWhatStaticWallsWhollyHide) {
     world.engine().Get<RenderWorld>().UseDevice(std::move(device));
     world.LoadJson(R"({"objects": [
       {"id": "eye", "components": [{"type": "Camera"}]},
-      {"id": "wall", "static": true, "position": [0, 0, 10], "scale": [10, 10, 1], "components": [{"type": "MeshRenderer"}]},
+      {"id": "wall", "static": true, "position": [0, 0, 10], "scale": [10, 10, 1],
+       "components": [{"type": "MeshRenderer", "material": )" + std::string(c.wallMaterial) + R"(}]},
       {"id": "box", "components": [{"type": "MeshRenderer"}]}]})");
     world.Object("box").transform().SetPosition(c.position);
     world.Step();
     EXPECT_EQ(recorded.meshDraws, c.drawn ? 2u : 1u);
     EXPECT_TRUE(world.Object("box").GetComponent<MeshRenderer>()->isVisible()) << "visibility is the view's, walls or not";
   }
+  Assets::SetRoot(assets);
 }
 
 TEST(ImageEffects, RunHeadlessToo) {
