@@ -15,6 +15,7 @@ sys.path.insert(0, str(HERE))
 import characters  # noqa: E402
 import hud  # noqa: E402
 import level  # noqa: E402
+import pictures  # noqa: E402
 import prefabs  # noqa: E402
 import world  # noqa: E402
 from plan import YAW, Plan  # noqa: E402
@@ -122,6 +123,7 @@ def build(plan):
     wander_locations(s)
     characters.build(s, pace)
     world.pickups(s)
+    world.desks(s, pictures.desk_material())
     world.decorations(s)
     s.hud = hud.build(s, pace)
     player(s, pace)

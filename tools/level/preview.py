@@ -5,25 +5,14 @@ collider boxes), doors, exits and the listed places.
 Usage: tools/level/preview.py [PLAN] OUT.png
 """
 import pathlib
-import struct
 import sys
-import zlib
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 from plan import Plan  # noqa: E402
-from geometry import wall_runs, rect_bounds, rectangles  # noqa: E402
+from geometry import wall_runs  # noqa: E402
+from pictures import png  # noqa: E402
 
 SCALE = 3  # pixels a world unit
-
-
-def png(path, width, height, pixels):
-    raw = b"".join(b"\0" + bytes(pixels[y * width * 3:(y + 1) * width * 3]) for y in range(height))
-
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
-    data = (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0))
-            + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
-    pathlib.Path(path).write_bytes(data)
 
 
 def main():

@@ -114,7 +114,7 @@ def notebooks(s):
     rooms = p.rooms()
     colours = ["Blue", "Red", "Green"]
     n = 0
-    s.notebooks = []
+    s.notebook_cells = set()
     for entry in p.list("notebooks"):
         room, count = entry[0], int(entry[1])
         if p.room_kind(room) != "classroom":
@@ -128,7 +128,7 @@ def notebooks(s):
             nb.add("SpriteRenderer", sprite=Asset(f"Sprites/Props/Notebook_{colours[n % 3]}.json"))
             nb.add("NotebookScript", gc=Ref(s.gc, "GameControllerScript"), bsc=Ref(s.velko, "VelkoScript"),
                    player=Ref(s.player))
-            s.notebooks.append(nb)
+            s.notebook_cells.add(cell)
             n += 1
     return n
 
@@ -223,6 +223,33 @@ def pickups(s):
     # school: the first sign that it is not as empty as it looks.
     s.prize_quarter.add("OnAwakeTrigger", OnEnableEvent=[Call(s.recordings, "TapePlayerRecordingsScript.Play")])
     _pickup(s, "prizeQuarterItem", "Pickup_Quarter", s.prize_quarter)
+
+
+def desks(s, material):
+    """Pupils' desks in the classrooms, every other cell of the room's inside in a checker, so
+    that aisles stay open; not where a notebook, the room's wander location or the door is. They
+    are low: the eye and every sight ray pass over them, the feet and the agents go round."""
+    p = s.plan
+    n = 0
+    for room, cells in sorted(p.rooms().items()):
+        if p.room_kind(room) != "classroom":
+            continue
+        door_cell = s.room_doors[room][1].cell
+        middle = room_centre(p, cells)
+        inside = [c for c in cells if all(p.region.get(p.neighbour(c, side)) == room for side in STEP)]
+        across = s.room_doors[room][1].side in ("n", "s")   # desks face the wall opposite the door
+        for cell in inside:
+            if (cell[0] + cell[1]) % 2 or cell in s.notebook_cells or cell in (middle, door_cell):
+                continue
+            x, _, z = p.world(*cell)
+            desk = s.add(Obj(f"desk{n}", name="Desk", static=True, position=[x, 0, z],
+                             rotation=[0, 0 if across else 90, 0]).add("BoxCollider", center=[0, 1.25, 0], size=[4, 2.5, 2.5]))
+            for i, (pos, size) in enumerate((([0, 2.35, 0], [4, 0.3, 2.5]),              # the top
+                                             ([-1.8, 1.1, 0], [0.3, 2.2, 2.3]), ([1.8, 1.1, 0], [0.3, 2.2, 2.3]))):
+                desk.child(Obj(f"desk{n}Part{i}", static=True, position=pos, scale=size)
+                           .add("MeshRenderer", mesh="box", material=Asset(material)))
+            n += 1
+    return n
 
 
 def decorations(s):
