@@ -1,0 +1,53 @@
+#!/usr/bin/python3
+"""Takes the game's screenshots for the documentation: runs each scene in a window for a few
+frames (with a runner script where the view needs arranging), and writes docs/screenshots/*.png
+at 960 x 540 and six bits a colour channel.
+
+Usage: xvfb-run -a -s "-screen 0 1280x720x24" tools/level/screenshots.py [ZUDAV]   (default build/zudav)
+"""
+import os
+import pathlib
+import subprocess
+import sys
+import tempfile
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+from pictures import png, read_png, scaled  # noqa: E402
+from scene import REPO  # noqa: E402
+
+OUT = REPO / "docs" / "screenshots"
+# name: (scene, frames, runner script, seed)
+SHOTS = {
+    "warning": ("Warning", 5, "", 1),
+    "menu": ("MainMenu", 5, "", 1),
+    "hallway": ("School", 30, "", 1),
+    "classroom": ("School", 12, '5 set Player/Transform.position [-42,4,-62]\n6 axis "Mouse X" 0.225\n'
+                                '7 axis "Mouse X" 0\n', 1),
+    "chase": ("School", 60, "10 call GameControllerScript.GetAngry 1\n40 set Velko/Transform.position [0,4,-106]\n", 1),
+    "gameover": ("GameOver", 5, "", 3),
+}
+
+
+def main():
+    zudav = sys.argv[1] if len(sys.argv) > 1 else str(REPO / "build" / "zudav")
+    OUT.mkdir(parents=True, exist_ok=True)
+    with tempfile.TemporaryDirectory() as tmp:
+        prefs = pathlib.Path(tmp) / "prefs.json"
+        prefs.write_text('{"CurrentMode": "story", "MouseSensitivity": 200.0}\n')
+        for name, (scene, frames, script, seed) in SHOTS.items():
+            shot = pathlib.Path(tmp) / f"{name}.png"
+            command = [zudav, "--scene", scene, "--frames", str(frames), "--size", "1280x720", "--seed", str(seed),
+                       "--prefs", str(prefs), "--screenshot", str(shot)]
+            if script:
+                (pathlib.Path(tmp) / f"{name}.script").write_text(script)
+                command += ["--script", str(pathlib.Path(tmp) / f"{name}.script")]
+            subprocess.run(command, check=True, env=dict(os.environ, SDL_AUDIODRIVER="dummy"))
+            width, height, rgb = read_png(shot)
+            small = scaled(width, height, rgb, 960, 540)
+            # Six bits a channel: no difference to see, a third less to store.
+            png(OUT / f"{name}.png", 960, 540, bytes(v & 0xFC for v in small))
+            print(OUT / f"{name}.png")
+
+
+if __name__ == "__main__":
+    main()
