@@ -50,8 +50,11 @@ NavAgent& Walker(SchoolWorld& school) {
 void BM_NavPlanAcrossRoomsLevel(benchmark::State& state) {
   SchoolWorld school;
   NavAgent& agent = Walker(school);
-  int flip = 0;
-  for (auto _ : state) agent.SetDestination(bench::RoomsLevel::RoomCentre(flip ? 0 : 9, (flip ^= 1) ? 9 : 0));
+  bool east = false;
+  for (auto _ : state) {
+    east = !east;
+    agent.SetDestination(east ? bench::RoomsLevel::RoomCentre(9, 0) : bench::RoomsLevel::RoomCentre(0, 9));
+  }
 }
 BENCHMARK(BM_NavPlanAcrossRoomsLevel)->Unit(benchmark::kMicrosecond);
 

@@ -1,7 +1,12 @@
 #include "Platform/Navigation/TiledNavMesh.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
+#include <exception>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 #include <DetourNavMeshBuilder.h>
@@ -14,6 +19,8 @@ namespace zudav {
 namespace {
 
 constexpr int kMaxLayersPerTile = 8;
+// A scene load builds the tiles' layers on up to this many threads.
+constexpr unsigned kBuildThreads = 4;
 constexpr int kMaxObstacles = 256;
 constexpr unsigned short kWalkableFlag = 1;
 
@@ -56,35 +63,62 @@ struct TileScratch {
   rcHeightfieldLayerSet* layers = rcAllocHeightfieldLayerSet();
 };
 
+// A tile's rebuild allocates many small blocks and frees them all together: a bump allocator.
+struct ScratchAllocator : dtTileCacheAlloc {
+  void reset() override {
+    // A rebuild that needed several chunks gets them as one from the next on.
+    if (chunks.size() != 1) {
+      size_t total = kFirstChunk;
+      for (const Chunk& c : chunks) total = std::max(total, c.size * 2);
+      chunks.clear();
+      Grow(total);
+    }
+    used = 0;
+  }
+  void* alloc(const size_t size) override {
+    const size_t need = (size + 15) & ~size_t(15);
+    if (chunks.empty() || used + need > chunks.back().size) Grow(std::max(need, chunks.empty() ? kFirstChunk : chunks.back().size));
+    void* p = chunks.back().data.get() + used;
+    used += need;
+    return p;
+  }
+  void free(void*) override {}
+
+  struct Chunk {
+    std::unique_ptr<unsigned char[]> data;
+    size_t size;
+  };
+  void Grow(size_t size) {
+    chunks.push_back({std::make_unique<unsigned char[]>(size), size});
+    used = 0;
+  }
+  static constexpr size_t kFirstChunk = 1 << 20;
+  std::vector<Chunk> chunks;
+  size_t used = 0;
+};
+
 int NextPow2Log2(unsigned v) {
   int bits = 0;
   while ((1u << bits) < v) ++bits;
   return bits;
 }
 
-}  // namespace
 
-struct TiledNavMesh::Parts {
-  dtTileCacheAlloc allocator;
-  PassThroughCompressor compressor;
-  MarkWalkable process;
+// The level cut into tiles: Recast's settings, and the triangles that reach into each tile.
+struct TileGrid {
+  rcConfig cfg{};
+  int tilesX = 0, tilesZ = 0;
+  float tileWorld = 0;
+  const float* verts = nullptr;
+  int vertexCount = 0;
+  std::vector<int> tris;                 // three a triangle, with areas[t] for triangle t
+  std::vector<unsigned char> areas;      // walkable or not, by slope
+  std::vector<std::vector<int>> tileTriangles;
 };
 
-TiledNavMesh::TiledNavMesh() : parts_(std::make_unique<Parts>()) {}
-
-TiledNavMesh::~TiledNavMesh() {
-  dtFreeTileCache(cache_);
-  dtFreeNavMesh(mesh_);
-}
-
-std::unique_ptr<TiledNavMesh> TiledNavMesh::Build(const TriangleSoup& level, const NavSettings& settings) {
-  if (level.indices.empty()) return nullptr;
-  const float* verts = &level.vertices[0].x;
-  const int vertexCount = static_cast<int>(level.vertices.size());
-  const int* tris = reinterpret_cast<const int*>(level.indices.data());
-  const int triCount = static_cast<int>(level.indices.size() / 3);
-
-  rcConfig cfg{};
+TileGrid Grid(const TriangleSoup& level, const NavSettings& settings) {
+  TileGrid g;
+  rcConfig& cfg = g.cfg;
   cfg.cs = settings.cell();
   cfg.ch = settings.cellUp();
   cfg.walkableSlopeAngle = settings.agentMaxSlope;
@@ -100,13 +134,150 @@ std::unique_ptr<TiledNavMesh> TiledNavMesh::Build(const TriangleSoup& level, con
   cfg.borderSize = cfg.walkableRadius + 3;
   cfg.width = cfg.tileSize + cfg.borderSize * 2;
   cfg.height = cfg.width;
-  rcCalcBounds(verts, vertexCount, cfg.bmin, cfg.bmax);
+  g.verts = &level.vertices[0].x;
+  g.vertexCount = static_cast<int>(level.vertices.size());
+  g.tris.assign(level.indices.begin(), level.indices.end());
+  const int triCount = static_cast<int>(g.tris.size() / 3);
+  rcCalcBounds(g.verts, g.vertexCount, cfg.bmin, cfg.bmax);
   int gridWidth = 0, gridHeight = 0;
   rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &gridWidth, &gridHeight);
-  const int tilesX = (gridWidth + cfg.tileSize - 1) / cfg.tileSize;
-  const int tilesZ = (gridHeight + cfg.tileSize - 1) / cfg.tileSize;
-  const float tileWorld = cfg.tileSize * cfg.cs;
+  g.tilesX = (gridWidth + cfg.tileSize - 1) / cfg.tileSize;
+  g.tilesZ = (gridHeight + cfg.tileSize - 1) / cfg.tileSize;
+  g.tileWorld = cfg.tileSize * cfg.cs;
 
+  // Slopes decide walkability once; tiles then take the triangles that reach into them.
+  g.areas.assign(triCount, 0);
+  rcContext ctx(false);
+  rcMarkWalkableTriangles(&ctx, cfg.walkableSlopeAngle, g.verts, g.vertexCount, g.tris.data(), triCount, g.areas.data());
+  g.tileTriangles.resize(static_cast<size_t>(g.tilesX) * g.tilesZ);
+  const float border = cfg.borderSize * cfg.cs;
+  auto tileOf = [&](float v, float origin, int count) {
+    return std::clamp(static_cast<int>(std::floor((v - origin) / g.tileWorld)), 0, count - 1);
+  };
+  for (int t = 0; t < triCount; ++t) {
+    Vector3 lo(INFINITY), hi(-INFINITY);
+    for (int k = 0; k < 3; ++k) {
+      lo = glm::min(lo, level.vertices[g.tris[t * 3 + k]]);
+      hi = glm::max(hi, level.vertices[g.tris[t * 3 + k]]);
+    }
+    for (int z = tileOf(lo.z - border, cfg.bmin[2], g.tilesZ); z <= tileOf(hi.z + border, cfg.bmin[2], g.tilesZ); ++z)
+      for (int x = tileOf(lo.x - border, cfg.bmin[0], g.tilesX); x <= tileOf(hi.x + border, cfg.bmin[0], g.tilesX); ++x)
+        g.tileTriangles[z * g.tilesX + x].push_back(t);
+  }
+  return g;
+}
+
+struct LayerData {
+  unsigned char* data = nullptr;  // dtAlloc'd; the tile cache takes it over
+  int size = 0;
+};
+
+// Rasterises one tile and packs its walkable layers. Touches nothing shared, so tiles build in parallel.
+std::vector<LayerData> BuildTileLayers(const TileGrid& g, int tx, int tz, dtTileCacheCompressor& compressor) {
+  const std::vector<int>& mine = g.tileTriangles[tz * g.tilesX + tx];
+  std::vector<LayerData> out;
+  if (mine.empty()) return out;
+  rcConfig tile = g.cfg;
+  const float border = tile.borderSize * tile.cs;
+  tile.bmin[0] = g.cfg.bmin[0] + tx * g.tileWorld - border;
+  tile.bmin[2] = g.cfg.bmin[2] + tz * g.tileWorld - border;
+  tile.bmax[0] = g.cfg.bmin[0] + (tx + 1) * g.tileWorld + border;
+  tile.bmax[2] = g.cfg.bmin[2] + (tz + 1) * g.tileWorld + border;
+  std::vector<int> tris;
+  std::vector<unsigned char> areas;
+  for (int t : mine) {
+    tris.insert(tris.end(), {g.tris[t * 3], g.tris[t * 3 + 1], g.tris[t * 3 + 2]});
+    areas.push_back(g.areas[t]);
+  }
+  rcContext ctx(false);
+  TileScratch s;
+  if (!rcCreateHeightfield(&ctx, *s.solid, tile.width, tile.height, tile.bmin, tile.bmax, tile.cs, tile.ch) ||
+      !rcRasterizeTriangles(&ctx, g.verts, g.vertexCount, tris.data(), areas.data(), static_cast<int>(mine.size()), *s.solid,
+                            tile.walkableClimb))
+    throw std::runtime_error("the level could not be rasterised");
+  rcFilterLowHangingWalkableObstacles(&ctx, tile.walkableClimb, *s.solid);
+  rcFilterLedgeSpans(&ctx, tile.walkableHeight, tile.walkableClimb, *s.solid);
+  rcFilterWalkableLowHeightSpans(&ctx, tile.walkableHeight, *s.solid);
+  if (!rcBuildCompactHeightfield(&ctx, tile.walkableHeight, tile.walkableClimb, *s.solid, *s.compact) ||
+      !rcErodeWalkableArea(&ctx, tile.walkableRadius, *s.compact) ||
+      !rcBuildHeightfieldLayers(&ctx, *s.compact, tile.borderSize, tile.walkableHeight, *s.layers))
+    throw std::runtime_error("the walkable layers could not be built");
+  for (int i = 0; i < std::min(s.layers->nlayers, kMaxLayersPerTile); ++i) {
+    const rcHeightfieldLayer& layer = s.layers->layers[i];
+    dtTileCacheLayerHeader header{};
+    header.magic = DT_TILECACHE_MAGIC;
+    header.version = DT_TILECACHE_VERSION;
+    header.tx = tx;
+    header.ty = tz;
+    header.tlayer = i;
+    std::memcpy(header.bmin, layer.bmin, sizeof(header.bmin));
+    std::memcpy(header.bmax, layer.bmax, sizeof(header.bmax));
+    header.width = static_cast<unsigned char>(layer.width);
+    header.height = static_cast<unsigned char>(layer.height);
+    header.minx = static_cast<unsigned char>(layer.minx);
+    header.maxx = static_cast<unsigned char>(layer.maxx);
+    header.miny = static_cast<unsigned char>(layer.miny);
+    header.maxy = static_cast<unsigned char>(layer.maxy);
+    header.hmin = static_cast<unsigned short>(layer.hmin);
+    header.hmax = static_cast<unsigned short>(layer.hmax);
+    LayerData packed;
+    if (dtStatusFailed(dtBuildTileCacheLayer(&compressor, &header, layer.heights, layer.areas, layer.cons, &packed.data, &packed.size))) {
+      for (LayerData& d : out) dtFree(d.data);
+      throw std::runtime_error("a walkable layer could not be stored");
+    }
+    out.push_back(packed);
+  }
+  return out;
+}
+
+// Every tile's layers, built on a few threads that are all joined before this returns.
+std::vector<std::vector<LayerData>> BuildAllLayers(const TileGrid& g, dtTileCacheCompressor& compressor) {
+  std::vector<std::vector<LayerData>> layers(g.tileTriangles.size());
+  std::atomic<size_t> next{0};
+  std::exception_ptr failure;
+  std::mutex failureLock;
+  auto work = [&] {
+    for (size_t i = next++; i < layers.size(); i = next++) {
+      try {
+        layers[i] = BuildTileLayers(g, static_cast<int>(i % g.tilesX), static_cast<int>(i / g.tilesX), compressor);
+      } catch (...) {
+        std::lock_guard<std::mutex> lock(failureLock);
+        if (!failure) failure = std::current_exception();
+      }
+    }
+  };
+  const unsigned count = std::clamp(std::thread::hardware_concurrency(), 1u, kBuildThreads);
+  std::vector<std::thread> workers;
+  for (unsigned i = 1; i < count; ++i) workers.emplace_back(work);
+  work();
+  for (std::thread& t : workers) t.join();
+  if (failure) {
+    for (auto& tile : layers)
+      for (LayerData& d : tile) dtFree(d.data);
+    std::rethrow_exception(failure);
+  }
+  return layers;
+}
+
+}  // namespace
+
+struct TiledNavMesh::Parts {
+  ScratchAllocator allocator;
+  PassThroughCompressor compressor;
+  MarkWalkable process;
+};
+
+TiledNavMesh::TiledNavMesh() : parts_(std::make_unique<Parts>()) {}
+
+TiledNavMesh::~TiledNavMesh() {
+  dtFreeTileCache(cache_);
+  dtFreeNavMesh(mesh_);
+}
+
+std::unique_ptr<TiledNavMesh> TiledNavMesh::Build(const TriangleSoup& level, const NavSettings& settings) {
+  if (level.indices.empty()) return nullptr;
+  const TileGrid grid = Grid(level, settings);
+  const rcConfig& cfg = grid.cfg;
   auto nav = std::unique_ptr<TiledNavMesh>(new TiledNavMesh());
   nav->settings_ = settings;
 
@@ -120,7 +291,7 @@ std::unique_ptr<TiledNavMesh> TiledNavMesh::Build(const TriangleSoup& level, con
   cacheParams.walkableRadius = settings.agentRadius;
   cacheParams.walkableClimb = settings.agentMaxClimb;
   cacheParams.maxSimplificationError = cfg.maxSimplificationError;
-  cacheParams.maxTiles = tilesX * tilesZ * kMaxLayersPerTile;
+  cacheParams.maxTiles = grid.tilesX * grid.tilesZ * kMaxLayersPerTile;
   cacheParams.maxObstacles = kMaxObstacles;
   nav->cache_ = dtAllocTileCache();
   if (!nav->cache_ || dtStatusFailed(nav->cache_->init(&cacheParams, &nav->parts_->allocator, &nav->parts_->compressor,
@@ -129,94 +300,26 @@ std::unique_ptr<TiledNavMesh> TiledNavMesh::Build(const TriangleSoup& level, con
 
   dtNavMeshParams meshParams{};
   std::memcpy(meshParams.orig, cfg.bmin, sizeof(meshParams.orig));
-  meshParams.tileWidth = tileWorld;
-  meshParams.tileHeight = tileWorld;
+  meshParams.tileWidth = grid.tileWorld;
+  meshParams.tileHeight = grid.tileWorld;
   const int tileBits = std::min(NextPow2Log2(static_cast<unsigned>(cacheParams.maxTiles)), 14);
   meshParams.maxTiles = 1 << tileBits;
   meshParams.maxPolys = 1 << (22 - tileBits);
   nav->mesh_ = dtAllocNavMesh();
   if (!nav->mesh_ || dtStatusFailed(nav->mesh_->init(&meshParams))) throw std::runtime_error("the nav mesh could not be set up");
 
-  // Slopes decide walkability once; tiles then take the triangles that reach into them.
-  std::vector<unsigned char> areas(triCount, 0);
-  rcContext ctx(false);
-  rcMarkWalkableTriangles(&ctx, cfg.walkableSlopeAngle, verts, vertexCount, tris, triCount, areas.data());
-  std::vector<std::vector<int>> tileTris(static_cast<size_t>(tilesX) * tilesZ);
-  const float border = cfg.borderSize * cfg.cs;
-  for (int t = 0; t < triCount; ++t) {
-    Vector3 lo(INFINITY), hi(-INFINITY);
-    for (int k = 0; k < 3; ++k) {
-      lo = glm::min(lo, level.vertices[tris[t * 3 + k]]);
-      hi = glm::max(hi, level.vertices[tris[t * 3 + k]]);
-    }
-    const int x0 = std::max(0, static_cast<int>(std::floor((lo.x - border - cfg.bmin[0]) / tileWorld)));
-    const int x1 = std::min(tilesX - 1, static_cast<int>(std::floor((hi.x + border - cfg.bmin[0]) / tileWorld)));
-    const int z0 = std::max(0, static_cast<int>(std::floor((lo.z - border - cfg.bmin[2]) / tileWorld)));
-    const int z1 = std::min(tilesZ - 1, static_cast<int>(std::floor((hi.z + border - cfg.bmin[2]) / tileWorld)));
-    for (int z = z0; z <= z1; ++z)
-      for (int x = x0; x <= x1; ++x) tileTris[z * tilesX + x].push_back(t);
-  }
-
-  std::vector<int> chunk;
-  std::vector<unsigned char> chunkAreas;
-  for (int tz = 0; tz < tilesZ; ++tz) {
-    for (int tx = 0; tx < tilesX; ++tx) {
-      const std::vector<int>& mine = tileTris[tz * tilesX + tx];
-      if (mine.empty()) continue;
-      rcConfig tile = cfg;
-      tile.bmin[0] = cfg.bmin[0] + tx * tileWorld - border;
-      tile.bmin[2] = cfg.bmin[2] + tz * tileWorld - border;
-      tile.bmax[0] = cfg.bmin[0] + (tx + 1) * tileWorld + border;
-      tile.bmax[2] = cfg.bmin[2] + (tz + 1) * tileWorld + border;
-      chunk.clear();
-      chunkAreas.clear();
-      for (int t : mine) {
-        chunk.insert(chunk.end(), {tris[t * 3], tris[t * 3 + 1], tris[t * 3 + 2]});
-        chunkAreas.push_back(areas[t]);
+  // In tile order, whichever thread built them, so that every build comes out the same.
+  std::vector<std::vector<LayerData>> layers = BuildAllLayers(grid, nav->parts_->compressor);
+  bool full = false;
+  for (auto& tile : layers)
+    for (LayerData& d : tile)
+      if (full || dtStatusFailed(nav->cache_->addTile(d.data, d.size, DT_COMPRESSEDTILE_FREE_DATA, nullptr))) {
+        dtFree(d.data);
+        full = true;
       }
-      TileScratch s;
-      if (!rcCreateHeightfield(&ctx, *s.solid, tile.width, tile.height, tile.bmin, tile.bmax, tile.cs, tile.ch) ||
-          !rcRasterizeTriangles(&ctx, verts, vertexCount, chunk.data(), chunkAreas.data(), static_cast<int>(mine.size()), *s.solid,
-                                tile.walkableClimb))
-        throw std::runtime_error("the level could not be rasterised");
-      rcFilterLowHangingWalkableObstacles(&ctx, tile.walkableClimb, *s.solid);
-      rcFilterLedgeSpans(&ctx, tile.walkableHeight, tile.walkableClimb, *s.solid);
-      rcFilterWalkableLowHeightSpans(&ctx, tile.walkableHeight, *s.solid);
-      if (!rcBuildCompactHeightfield(&ctx, tile.walkableHeight, tile.walkableClimb, *s.solid, *s.compact) ||
-          !rcErodeWalkableArea(&ctx, tile.walkableRadius, *s.compact) ||
-          !rcBuildHeightfieldLayers(&ctx, *s.compact, tile.borderSize, tile.walkableHeight, *s.layers))
-        throw std::runtime_error("the walkable layers could not be built");
-      for (int i = 0; i < std::min(s.layers->nlayers, kMaxLayersPerTile); ++i) {
-        const rcHeightfieldLayer& layer = s.layers->layers[i];
-        dtTileCacheLayerHeader header{};
-        header.magic = DT_TILECACHE_MAGIC;
-        header.version = DT_TILECACHE_VERSION;
-        header.tx = tx;
-        header.ty = tz;
-        header.tlayer = i;
-        std::memcpy(header.bmin, layer.bmin, sizeof(header.bmin));
-        std::memcpy(header.bmax, layer.bmax, sizeof(header.bmax));
-        header.width = static_cast<unsigned char>(layer.width);
-        header.height = static_cast<unsigned char>(layer.height);
-        header.minx = static_cast<unsigned char>(layer.minx);
-        header.maxx = static_cast<unsigned char>(layer.maxx);
-        header.miny = static_cast<unsigned char>(layer.miny);
-        header.maxy = static_cast<unsigned char>(layer.maxy);
-        header.hmin = static_cast<unsigned short>(layer.hmin);
-        header.hmax = static_cast<unsigned short>(layer.hmax);
-        unsigned char* data = nullptr;
-        int size = 0;
-        if (dtStatusFailed(dtBuildTileCacheLayer(&nav->parts_->compressor, &header, layer.heights, layer.areas, layer.cons, &data, &size)))
-          throw std::runtime_error("a walkable layer could not be stored");
-        if (dtStatusFailed(nav->cache_->addTile(data, size, DT_COMPRESSEDTILE_FREE_DATA, nullptr))) {
-          dtFree(data);
-          throw std::runtime_error("the tile cache is full");
-        }
-      }
-    }
-  }
-  for (int tz = 0; tz < tilesZ; ++tz)
-    for (int tx = 0; tx < tilesX; ++tx) nav->cache_->buildNavMeshTilesAt(tx, tz, nav->mesh_);
+  if (full) throw std::runtime_error("the tile cache is full");
+  for (int tz = 0; tz < grid.tilesZ; ++tz)
+    for (int tx = 0; tx < grid.tilesX; ++tx) nav->cache_->buildNavMeshTilesAt(tx, tz, nav->mesh_);
   return nav;
 }
 

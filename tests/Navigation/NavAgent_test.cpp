@@ -73,6 +73,22 @@ TEST_F(NavWalk, WalksRoundTheWallAndStopsWithinItsStoppingDistance) {
   EXPECT_GT(world.Object("agent").transform().forward().z, 0.5f) << "it faces the way it last walked";
 }
 
+TEST_F(NavWalk, TurnsTowardsWhereItWalksAtItsAngularSpeed) {
+  // Facing north (+z), sent east (+x): a positive yaw, 720 degrees a second, 12 a frame.
+  agent().Warp({12, 0, -8});
+  agent().angularSpeed = 720;
+  agent().SetDestination({18, 0, -8});
+  world.Step();
+  EXPECT_NEAR(world.Object("agent").transform().eulerAngles().y, 12, 0.01f);
+  world.Step(7);
+  EXPECT_NEAR(world.Object("agent").transform().eulerAngles().y, 90, 0.01f);
+  // Sent south (yaw 180) at 60 degrees a second: the short way round is on through 91.
+  agent().angularSpeed = 60;
+  agent().SetDestination({position().x, 0, -16});
+  world.Step();
+  EXPECT_NEAR(world.Object("agent").transform().eulerAngles().y, 91, 0.01f);
+}
+
 TEST_F(NavWalk, AutoBrakingSlowsDownBeforeTheEnd) {
   struct Case {
     bool braking;
