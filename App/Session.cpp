@@ -16,6 +16,7 @@
 #include "Platform/Input/InputSystem.h"
 #include "Platform/Prefs/Prefs.h"
 #include "Platform/Prefs/PrefsFile.h"
+#include "Platform/Presence/Presence.h"
 #include "Platform/Serialization/SceneFile.h"
 
 namespace zudav {
@@ -102,6 +103,9 @@ void Session::InstallEvents() {
                {{"object", e.object}, {"clip", e.clip}, {"oneshot", e.oneShot}, {"volume", e.volume}});
   });
   quitHandler_ = Application::AddQuitHandler([this] { out_.Event(Time::frameCount, "quit"); });
+  Presence::AddListener([this](const std::string& details, const std::string& state) {
+    out_.Event(Time::frameCount, "presence", {{"details", details}, {"state", state}});
+  });
   if (options_.headless)
     Application::SetUrlOpener([this](const std::string& url) { out_.Event(Time::frameCount, "url", {{"url", url}}); });
 }
