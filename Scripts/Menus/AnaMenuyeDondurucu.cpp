@@ -7,6 +7,8 @@ namespace zudav {
 
 void AnaMenuyeDondurucu::Tiklama() { SceneManager::LoadScene("MainMenu"); }
 
-ZUDAV_REGISTER(AnaMenuyeDondurucu) { Register<AnaMenuyeDondurucu>("AnaMenuyeDondurucu").Operation("Tiklama", &AnaMenuyeDondurucu::Tiklama); }
+ZUDAV_REGISTER(AnaMenuyeDondurucu) {
+  Register<AnaMenuyeDondurucu>("AnaMenuyeDondurucu").Operation("Tiklama", &AnaMenuyeDondurucu::Tiklama);
+}
 
 }  // namespace zudav

@@ -12,6 +12,8 @@ void EndlessTextScript::Start() {
   text->text += "\nHigh Score: " + std::to_string(Prefs::GetInt("HighBooks")) + " Notebooks";
 }
 
-ZUDAV_REGISTER(EndlessTextScript) { Register<EndlessTextScript>("EndlessTextScript").Field("text", &EndlessTextScript::text); }
+ZUDAV_REGISTER(EndlessTextScript) {
+  Register<EndlessTextScript>("EndlessTextScript").Field("text", &EndlessTextScript::text);
+}
 
 }  // namespace zudav

@@ -7,6 +7,8 @@ namespace zudav {
 
 void ExitButtonScript::ExitGame() { Application::Quit(); }
 
-ZUDAV_REGISTER(ExitButtonScript) { Register<ExitButtonScript>("ExitButtonScript").Operation("ExitGame", &ExitButtonScript::ExitGame); }
+ZUDAV_REGISTER(ExitButtonScript) {
+  Register<ExitButtonScript>("ExitButtonScript").Operation("ExitGame", &ExitButtonScript::ExitGame);
+}
 
 }  // namespace zudav

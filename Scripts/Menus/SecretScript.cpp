@@ -7,6 +7,8 @@ namespace zudav {
 
 void SecretScript::LoadScene() { SceneManager::LoadScene("Secret"); }
 
-ZUDAV_REGISTER(SecretScript) { Register<SecretScript>("SecretScript").Operation("LoadScene", &SecretScript::LoadScene); }
+ZUDAV_REGISTER(SecretScript) {
+  Register<SecretScript>("SecretScript").Operation("LoadScene", &SecretScript::LoadScene);
+}
 
 }  // namespace zudav
