@@ -146,16 +146,17 @@ def against_wall(s, row, col, facing, depth):
 
 
 def machines(s):
+    """The machines stand still: marked static, they are part of the navigation mesh."""
     for name, material in (("BSODAMachine", "BSODAMachine"), ("ZestyMachine", "ZestyMachine")):
         row, col, facing = s.place(name)
         pos = against_wall(s, row, col, facing, 3)
-        m = s.add(Obj(name.lower(), name=name, position=pos, rotation=[0, YAW[facing] + 180, 0]))
+        m = s.add(Obj(name.lower(), name=name, static=True, position=pos, rotation=[0, YAW[facing] + 180, 0]))
         m.add("BoxCollider", center=[0, 4, 0], size=[4.5, 8, 3])
-        m.child(Obj(f"{name.lower()}Body", position=[0, 4, 0], scale=[4.5, 8, 3])
+        m.child(Obj(f"{name.lower()}Body", static=True, position=[0, 4, 0], scale=[4.5, 8, 3])
                 .add("MeshRenderer", mesh="box", material=Asset(f"{MAT}Machines/{material}.json")))
 
     row, col, facing = s.place("PayPhone")
-    s.pay_phone = s.add(Obj("payPhone", name="PayPhone", position=against_wall(s, row, col, facing, 1),
+    s.pay_phone = s.add(Obj("payPhone", name="PayPhone", static=True, position=against_wall(s, row, col, facing, 1),
                             rotation=[0, YAW[facing] + 180, 0]))
     s.pay_phone.add("BoxCollider", center=[0, 4, 0], size=[3, 8, 1])
     s.pay_phone.add("SpriteRenderer", sprite=Asset("Sprites/Props/PayPhone.json"))
@@ -164,7 +165,7 @@ def machines(s):
                     sprite=Ref(s.pay_phone, "SpriteRenderer"), velko=Ref(s.velko, "VelkoScript"))
 
     row, col, facing = s.place("TapePlayer")
-    tape = s.add(Obj("tapePlayer", name="TapePlayer", position=against_wall(s, row, col, facing, 1.5),
+    tape = s.add(Obj("tapePlayer", name="TapePlayer", static=True, position=against_wall(s, row, col, facing, 1.5),
                      rotation=[0, YAW[facing] + 180, 0]))
     tape.add("BoxCollider", center=[0, 4, 0], size=[4, 4, 1.5])
     art = tape.child(Obj("tapePlayerArt", position=[0, 2, 0]).add("SpriteRenderer", sprite=Asset("Sprites/Props/TapePlayer.json")))
@@ -173,7 +174,8 @@ def machines(s):
              sprite=Ref(art, "SpriteRenderer"), velko=Ref(s.velko, "VelkoScript"))
 
     row, col, facing = s.place("RecordingsMachine")
-    s.recordings = s.add(Obj("recordings", name="RecordingsMachine", position=against_wall(s, row, col, facing, 1.5),
+    s.recordings = s.add(Obj("recordings", name="RecordingsMachine", static=True,
+                             position=against_wall(s, row, col, facing, 1.5),
                              rotation=[0, YAW[facing] + 180, 0]))
     s.recordings.add("BoxCollider", center=[0, 4, 0], size=[3.5, 8, 1.5])
     s.recordings.add("SpriteRenderer", sprite=Asset("Sprites/Props/RecordingsMachine.json"))
