@@ -10,7 +10,7 @@ so that each group is culled on its own.
 import dataclasses
 import math
 
-from plan import CELL, WALL_HEIGHT, STEP
+from plan import WALL_HEIGHT
 
 THICK = 1.0
 DOOR_WIDTH = 5.0

@@ -1,7 +1,7 @@
 """The school's interface: the HUD canvas the player hides when the game is lost, and an overlay
 canvas above it for the black screen and the high-score line of the game-over countdown."""
 import ui
-from scene import Asset, Call, Obj, Ref
+from scene import Call, Obj, Ref
 
 UI = "Sprites/UI/"
 ITEM_OFFSETS = [-160, -80, 0, 80, 160]   # the selection frame's x over each of the five slots
