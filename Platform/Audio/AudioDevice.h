@@ -12,7 +12,8 @@ class AudioDevice {
   virtual void FrameEnded(AudioMixer& mixer, float realDt) = 0;
 };
 
-// Headless: mixes exactly the frame's real time worth of samples and drops them.
+// Headless: plays exactly the frame's real time worth of samples. Nobody hears them, so only the
+// last samples each source keeps for GetOutputData are mixed; the rest is skipped over.
 class NullAudioDevice : public AudioDevice {
  public:
   void FrameEnded(AudioMixer& mixer, float realDt) override;

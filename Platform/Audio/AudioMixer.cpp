@@ -39,9 +39,7 @@ void NullAudioDevice::FrameEnded(AudioMixer& mixer, float realDt) {
   owed_ += static_cast<double>(realDt) * AudioMixer::kSampleRate;
   const int frames = static_cast<int>(std::floor(owed_ + 1e-6));
   owed_ -= frames;
-  constexpr int kChunk = 4096;
-  float buffer[kChunk * AudioMixer::kChannels];
-  for (int done = 0; done < frames; done += kChunk) mixer.Render(buffer, std::min(kChunk, frames - done));
+  mixer.Advance(frames);
 }
 
 // ---- mixing (any thread, under the lock) ------------------------------------------------------
@@ -78,7 +76,21 @@ bool AudioMixer::MixVoice(Voice& voice, float* out, int frames, float pitch, boo
   return loop || voice.position < clip.samples;
 }
 
+bool AudioMixer::SkipVoice(Voice& voice, int frames, float pitch, bool loop) {
+  const AudioClip& clip = *voice.clip;
+  if (clip.samples == 0) return false;
+  voice.position += static_cast<double>(pitch) * clip.frequency / AudioMixer::kSampleRate * frames;
+  if (voice.position < clip.samples) return true;
+  if (!loop) return false;
+  voice.position = std::fmod(voice.position, clip.samples);
+  return true;
+}
+
 void AudioMixer::MixChannel(Channel& channel, float* out, int frames, std::vector<float>& scratch) {
+  const bool silent = channel.paused || (!channel.main && channel.oneShots.empty());
+  // A silent channel whose kept samples are all zero already has nothing to add or keep.
+  if (silent && channel.silentFrames >= kOutputDataLength) return;
+  channel.silentFrames = silent ? channel.silentFrames + frames : 0;
   scratch.assign(static_cast<size_t>(frames) * kChannels, 0.0f);
   if (!channel.paused) {
     if (channel.main && !MixVoice(*channel.main, scratch.data(), frames, channel.pitch, channel.loop))
@@ -103,6 +115,24 @@ void AudioMixer::Render(float* out, int frames) {
   std::fill(out, out + static_cast<size_t>(frames) * kChannels, 0.0f);
   std::lock_guard lock(mutex_);
   for (auto& [source, channel] : channels_) MixChannel(*channel, out, frames, scratch_);
+}
+
+void AudioMixer::Advance(int frames) {
+  const int skipped = std::max(0, frames - kOutputDataLength);
+  const int mixed = frames - skipped;
+  std::array<float, kOutputDataLength * kChannels> unheard;
+  std::lock_guard lock(mutex_);
+  for (auto& [source, channel] : channels_) {
+    if (skipped > 0 && !channel->paused) {
+      if (channel->main && !SkipVoice(*channel->main, skipped, channel->pitch, channel->loop)) channel->main.reset();
+      auto& shots = channel->oneShots;
+      shots.erase(std::remove_if(shots.begin(), shots.end(),
+                                 [&](Voice& v) { return !SkipVoice(v, skipped, channel->pitch, false); }),
+                  shots.end());
+    }
+    std::fill(unheard.begin(), unheard.begin() + mixed * kChannels, 0.0f);
+    MixChannel(*channel, unheard.data(), mixed, scratch_);
+  }
 }
 
 // ---- the sources' side (main thread) ------------------------------------------------------------

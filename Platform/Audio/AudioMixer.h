@@ -44,6 +44,9 @@ class AudioMixer : public Subsystem {
 
   // Mixes the next `frames` sample frames into `out` (interleaved stereo). Safe from any thread.
   void Render(float* out, int frames);
+  // Plays the next `frames` sample frames for no listener: voices move on and end exactly as in
+  // Render, and each source's latest output samples are the same, but nothing else is mixed.
+  void Advance(int frames);
 
   void SetSoundListener(std::function<void(const SoundEvent&)> listener) { soundListener_ = std::move(listener); }
 
@@ -68,6 +71,7 @@ class AudioMixer : public Subsystem {
     bool loop = false, mute = false;
     std::array<float, kOutputDataLength * kChannels> latest{};
     int latestNext = 0;  // the oldest frame of `latest`, overwritten next
+    int silentFrames = 0;  // frames mixed in a row with nothing sounding
   };
 
   // The source's side; each call takes the lock and first copies the component's fields.
@@ -89,6 +93,8 @@ class AudioMixer : public Subsystem {
   void Report(const AudioSource& source, const AudioClip& clip, bool oneShot, float volume) const;
   // Adds the voice into `out`; false once it has played to its end.
   static bool MixVoice(Voice& voice, float* out, int frames, float pitch, bool loop);
+  // Moves the voice on as MixVoice would, adding nothing; false once it has played to its end.
+  static bool SkipVoice(Voice& voice, int frames, float pitch, bool loop);
   static void MixChannel(Channel& channel, float* out, int frames, std::vector<float>& scratch);
 
   mutable std::mutex mutex_;  // the device's thread reads what the main thread changes
