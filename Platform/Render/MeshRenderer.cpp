@@ -7,7 +7,13 @@ namespace zudav {
 
 Bounds MeshRenderer::worldBounds() const {
   if (!mesh) return {transform().position(), transform().position()};
-  return mesh->bounds.Transformed(transform().localToWorldMatrix());
+  const uint64_t version = transform().version();
+  if (cached_->version != version || cached_->mesh != mesh.get()) {
+    cached_->bounds = mesh->bounds.Transformed(transform().localToWorldMatrix());
+    cached_->version = version;
+    cached_->mesh = mesh.get();
+  }
+  return cached_->bounds;
 }
 
 ZUDAV_REGISTER(MeshRenderer) {

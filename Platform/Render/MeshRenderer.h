@@ -15,6 +15,15 @@ class MeshRenderer : public Renderer {
   std::shared_ptr<Material> material;
 
   Bounds worldBounds() const override;
+
+ private:
+  // Visibility asks for the bounds of every renderer every frame; most never move.
+  struct CachedBounds {
+    uint64_t version = 0;
+    const Mesh* mesh = nullptr;
+    Bounds bounds;
+  };
+  mutable NotCopied<CachedBounds> cached_;
 };
 
 }  // namespace zudav
