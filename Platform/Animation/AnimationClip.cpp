@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Platform/Animation/AnimationAsset.h"
+#include "Platform/Serialization/AssetJson.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Core/Transform.h"
 
@@ -30,7 +30,7 @@ AnimationClip::Track ReadTrack(const Json& j, const std::string& label) {
   if (!track.type) throw fail("unknown component type \"" + typeName + "\"");
   track.field = track.type->FindField(fieldName);
   if (!track.field) throw fail("\"" + typeName + "\" has no field \"" + fieldName + "\"");
-  NoObjectsContext ctx;
+  AssetReadContext ctx;
   try {
     if (j.contains("keys")) {
       for (const Json& key : j["keys"]) {
@@ -99,7 +99,7 @@ float AnimationClip::LocalTime(double seconds) const {
 
 void AnimationClip::Sample(SceneObject& root, float time, std::vector<int>& stepped) const {
   stepped.resize(tracks.size(), -1);
-  NoObjectsContext ctx;
+  AssetReadContext ctx;
   for (size_t i = 0; i < tracks.size(); ++i) {
     const Track& track = tracks[i];
     SceneObject* target = FindByPath(root, track.path);
@@ -129,7 +129,7 @@ void AnimationClip::Sample(SceneObject& root, float time, std::vector<int>& step
 
 ZUDAV_REGISTER(AnimationClipAsset) {
   Assets::RegisterLoader(typeid(AnimationClip), [](const std::string& path) {
-    return AnimationClip::FromJson(ReadAnimationJson("animation", path), "animation \"" + path + "\"");
+    return AnimationClip::FromJson(ReadAssetJson("animation", path), "animation \"" + path + "\"");
   });
 }
 

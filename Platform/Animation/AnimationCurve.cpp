@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Platform/Animation/AnimationAsset.h"
+#include "Platform/Serialization/AssetJson.h"
 
 namespace zudav {
 
@@ -60,7 +60,7 @@ void Codec<AnimationCurve>::Read(AnimationCurve& out, const Json& j, ReadContext
   if (j.is_string()) {
     Json file;
     try {
-      file = ReadAnimationJson("curve", j.get<std::string>());
+      file = ReadAssetJson("curve", j.get<std::string>());
     } catch (const AssetError& e) {
       throw FieldError(e.what());
     }

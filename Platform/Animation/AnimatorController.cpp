@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "Platform/Animation/AnimationAsset.h"
+#include "Platform/Serialization/AssetJson.h"
 
 namespace zudav {
 
@@ -150,7 +150,7 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const Json& j, 
 
 ZUDAV_REGISTER(AnimatorControllerAsset) {
   Assets::RegisterLoader(typeid(AnimatorController), [](const std::string& path) {
-    return AnimatorController::FromJson(ReadAnimationJson("animator", path), "animator \"" + path + "\"");
+    return AnimatorController::FromJson(ReadAssetJson("animator", path), "animator \"" + path + "\"");
   });
 }
 

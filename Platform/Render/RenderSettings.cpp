@@ -2,7 +2,7 @@
 
 #include "Platform/Core/Engine.h"
 #include "Platform/Core/Log.h"
-#include "Platform/Render/AssetJson.h"
+#include "Platform/Serialization/AssetJson.h"
 #include "Platform/Render/RenderWorld.h"
 
 namespace zudav {

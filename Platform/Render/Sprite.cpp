@@ -1,6 +1,6 @@
 #include "Platform/Render/Sprite.h"
 
-#include "Platform/Render/AssetJson.h"
+#include "Platform/Serialization/AssetJson.h"
 #include "Platform/Serialization/Registry.h"
 
 namespace zudav {

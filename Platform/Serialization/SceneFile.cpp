@@ -5,6 +5,7 @@
 #include <set>
 
 #include "Platform/Core/Assets.h"
+#include "Platform/Serialization/AssetJson.h"
 #include "Platform/Serialization/Registry.h"
 
 namespace zudav {
@@ -169,7 +170,7 @@ class SceneReader : public ReadContext {
       if (ids_.count(target)) ids_[alias] = ids_[target];
 
     try {
-      NoContext none;
+      AssetReadContext none;
       if (entry->contains("tag")) Codec<std::string>::Read(object.tag, (*entry)["tag"], none);
       if (entry->contains("layer")) Codec<int>::Read(object.layer, (*entry)["layer"], none);
       if (entry->contains("static")) Codec<bool>::Read(object.isStatic, (*entry)["static"], none);
@@ -206,10 +207,6 @@ class SceneReader : public ReadContext {
       for (auto& child : children) ReadObject(child, &object.transform(), *source, innerScope);
     }
   }
-
-  struct NoContext : ReadContext {
-    SceneObject* ResolveObject(const std::string&) override { return nullptr; }
-  };
 
   Scene& scene_;
   std::map<std::string, SceneObject*> ids_;

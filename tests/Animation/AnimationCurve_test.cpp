@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "Platform/Animation/AnimationAsset.h"
+#include "Platform/Serialization/AssetJson.h"
 #include "Platform/Animation/AnimationCurve.h"
 
 namespace zudav {
 namespace {
 
 AnimationCurve Read(const Json& j) {
-  NoObjectsContext ctx;
+  AssetReadContext ctx;
   AnimationCurve curve;
   Codec<AnimationCurve>::Read(curve, j, ctx);
   return curve;

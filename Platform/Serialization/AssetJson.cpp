@@ -1,4 +1,4 @@
-#include "Platform/Render/AssetJson.h"
+#include "Platform/Serialization/AssetJson.h"
 
 namespace zudav {
 

@@ -1,8 +1,9 @@
 #pragma once
-// Asset files (materials, sprites, meshes) are JSON with comments whose values are read with the
+// Asset files (materials, sprites, meshes, animation clips and controllers) are JSON with comments whose values are read with the
 // same codecs as scene fields; they name assets by path but never objects.
 #include <string>
 
+#include "Platform/Core/Assets.h"
 #include "Platform/Serialization/Codec.h"
 #include "Platform/Serialization/Json.h"
 
