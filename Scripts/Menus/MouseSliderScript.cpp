@@ -1,0 +1,20 @@
+#include "Scripts/Menus/MouseSliderScript.h"
+
+#include "Platform/Prefs/Prefs.h"
+#include "Platform/Serialization/Registry.h"
+#include "Platform/UI/Slider.h"
+
+namespace zudav {
+
+void MouseSliderScript::Start() {
+  if (Prefs::GetFloat("MouseSensitivity") < 100) Prefs::SetFloat("MouseSensitivity", 200);
+  slider->SetValue(Prefs::GetFloat("MouseSensitivity"));
+}
+
+void MouseSliderScript::Update() { Prefs::SetFloat("MouseSensitivity", slider->value()); }
+
+ZUDAV_REGISTER(MouseSliderScript) {
+  Register<MouseSliderScript>("MouseSliderScript").Field("slider", &MouseSliderScript::slider);
+}
+
+}  // namespace zudav

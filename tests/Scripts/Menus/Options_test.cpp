@@ -1,0 +1,194 @@
+// The options and their first-run defaults, on small scenes and on the game's own menu.
+#include <gtest/gtest.h>
+
+#include "Platform/Core/Math.h"
+#include "Platform/Core/Screen.h"
+#include "Platform/Prefs/Prefs.h"
+#include "Platform/UI/Canvas.h"
+#include "Platform/UI/CanvasScaler.h"
+#include "Platform/UI/Slider.h"
+#include "Platform/UI/Toggle.h"
+#include "Scripts/Menus/DefaultSettingsScript.h"
+#include "Scripts/Menus/MenuClicks.h"
+#include "Scripts/Menus/UiSettings.h"
+#include "support/TestWorld.h"
+
+namespace zudav {
+namespace {
+
+// A menu canvas with its options screen hidden: slider at 300, vibration on, analog movement off.
+// The options screen of a menu, which starts hidden (and so cannot be looked up by name).
+SceneObject& OptionsScreen(test::TestWorld& world, const std::string& canvas) {
+  return *world.Object(canvas).GetComponent<DefaultSettingsScript>()->options;
+}
+
+const char* kOptionsMenu = R"({"objects": [
+  {"id": "canvas", "components": [{"type": "Canvas"},
+    {"type": "DefaultSettingsScript", "options": "options", "canvas": "canvas"}],
+   "children": [
+    {"id": "options", "active": false, "components": [
+      {"type": "OptionsManager", "slider": "slider", "rumble": "rumble", "analog": "analog"}],
+     "children": [
+      {"id": "slider", "components": [{"type": "Slider", "minValue": 100, "maxValue": 800, "value": 300}]},
+      {"id": "rumble", "components": [{"type": "Toggle", "isOn": true}]},
+      {"id": "analog", "components": [{"type": "Toggle", "isOn": false}]}]}]}]})";
+
+TEST(Options, TheFirstRunStoresTheScreensValuesUnseen) {
+  test::TestWorld world;
+  world.LoadJson(kOptionsMenu);
+  Canvas& canvas = *world.Object("canvas").GetComponent<Canvas>();
+  for (int frame = 0; frame < 2; ++frame) {
+    world.Step();
+    EXPECT_TRUE(!canvas.enabled || !OptionsScreen(world, "canvas").activeSelf()) << "never seen";
+  }
+  EXPECT_EQ(world.prefs().GetInt("OptionsSet"), 1);
+  EXPECT_FLOAT_EQ(world.prefs().GetFloat("MouseSensitivity"), 300);
+  EXPECT_EQ(world.prefs().GetInt("Rumble"), 1);
+  EXPECT_EQ(world.prefs().GetInt("AnalogMove"), 0);
+  EXPECT_FALSE(OptionsScreen(world, "canvas").activeSelf());
+  EXPECT_TRUE(canvas.enabled);
+}
+
+TEST(Options, ALaterRunShowsTheStoredValuesAndWritesBackTheControls) {
+  test::TestWorld world;
+  world.prefs().SetInt("OptionsSet", 1);
+  world.prefs().SetFloat("MouseSensitivity", 450);
+  world.prefs().SetInt("Rumble", 0);
+  world.prefs().SetInt("AnalogMove", 1);
+  world.LoadJson(kOptionsMenu);
+  world.Step(2);
+  SceneObject& options = OptionsScreen(world, "canvas");
+  EXPECT_FALSE(options.activeSelf()) << "the menu does not open its options";
+  options.SetActive(true);  // as the Options button does
+  world.Step();
+  EXPECT_FLOAT_EQ(world.Object("slider").GetComponent<Slider>()->value(), 450);
+  EXPECT_FALSE(world.Object("rumble").GetComponent<Toggle>()->isOn());
+  EXPECT_TRUE(world.Object("analog").GetComponent<Toggle>()->isOn());
+  world.Object("slider").GetComponent<Slider>()->SetValue(620);
+  world.Object("rumble").GetComponent<Toggle>()->SetIsOn(true);
+  world.Step();
+  EXPECT_FLOAT_EQ(world.prefs().GetFloat("MouseSensitivity"), 620);
+  EXPECT_EQ(world.prefs().GetInt("Rumble"), 1);
+}
+
+TEST(Options, AMouseSliderRaisesASensitivityBelow100To200) {
+  const std::pair<float, float> cases[] = {{0, 200}, {50, 200}, {99.5f, 200}, {100, 100}, {150, 150}};
+  for (auto [stored, expected] : cases) {
+    SCOPED_TRACE(stored);
+    test::TestWorld world;
+    world.prefs().SetFloat("MouseSensitivity", stored);
+    world.LoadJson(R"({"objects": [{"id": "slider", "components": [
+      {"type": "Slider", "minValue": 0, "maxValue": 800, "value": 700},
+      {"type": "MouseSliderScript", "slider": "slider"}]}]})");
+    world.Step();
+    EXPECT_FLOAT_EQ(world.prefs().GetFloat("MouseSensitivity"), expected);
+    EXPECT_FLOAT_EQ(world.Object("slider").GetComponent<Slider>()->value(), expected);
+  }
+}
+
+TEST(Options, TheMenuStoresTheDefaultsAndTheGameThenTurnsWithTheMouse) {
+  test::TestWorld world;
+  world.engine().LoadSceneNow("MainMenu");
+  world.Step(2);
+  EXPECT_EQ(world.prefs().GetInt("OptionsSet"), 1);
+  EXPECT_FLOAT_EQ(world.prefs().GetFloat("MouseSensitivity"), 200);
+  EXPECT_EQ(world.prefs().GetInt("Rumble"), 0);
+  EXPECT_EQ(world.prefs().GetInt("AnalogMove"), 0);
+  EXPECT_FALSE(OptionsScreen(world, "Menu").activeSelf());
+  test::ClickOn(world, "storyButton");
+  world.Step(2);
+  ASSERT_EQ(world.scene().name(), "School");
+  Transform& player = world.Object("Player").transform();
+  const float before = player.eulerAngles().y;
+  world.Axis("Mouse X", 0.01f);  // 2 degrees a frame at 200
+  world.Step(5);
+  EXPECT_NEAR(math::DeltaAngle(before, player.eulerAngles().y), 10, 0.01f);
+}
+
+// An interface canvas scaled for 1280x720, with one element the height option moves and one it does not.
+const char* kInterface = R"({"objects": [
+  {"id": "hud", "components": [{"type": "Canvas"}, {"type": "CanvasScaler", "referenceResolution": [1280, 720]},
+    {"type": "UiManager", "normScaler": "hud", "transforms": ["moved"]}],
+   "children": [
+    {"id": "moved", "components": [{"type": "RectTransform", "anchoredPosition": [0, -100], "size": [50, 50]}]},
+    {"id": "kept", "components": [{"type": "RectTransform", "anchoredPosition": [0, -100], "size": [50, 50]}]}]}]})";
+
+TEST(Options, TheInterfaceSizeSetsTheReferenceResolution) {
+  const std::pair<int, Vector2> cases[] = {
+      {0, {1280, 720}}, {1, {640, 480}}, {2, {800, 600}}, {3, {900, 720}}, {4, {1024, 720}}, {5, {1280, 720}}};
+  for (auto [size, resolution] : cases) {
+    SCOPED_TRACE(size);
+    test::TestWorld world;
+    world.prefs().SetInt("UiSize", size);
+    world.LoadJson(kInterface);
+    world.Step();
+    EXPECT_EQ(world.Object("hud").GetComponent<CanvasScaler>()->referenceResolution, resolution);
+  }
+}
+
+TEST(Options, TheInterfaceHeightRaisesTheListedElementsInWholePixels) {
+  struct Case {
+    int height;
+    int screenHeight;
+    float raised;  // pixels
+  };
+  const Case cases[] = {{1, 1080, 135}, {1, 1081, 135}, {2, 1080, 270}, {2, 1083, 270}, {0, 1080, 0}, {3, 1080, 0}};
+  const int savedWidth = Screen::width, savedHeight = Screen::height;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.height << " on " << c.screenHeight);
+    Screen::width = 1920;
+    Screen::height = c.screenHeight;
+    test::TestWorld world;
+    world.prefs().SetInt("UiHeight", c.height);
+    world.prefs().SetInt("UiSize", 1);  // a scale other than 1, so units and pixels differ
+    world.LoadJson(kInterface);
+    world.Step();
+    const float moved = world.Object("moved").GetComponent<RectTransform>()->screenRect().min.y;
+    const float kept = world.Object("kept").GetComponent<RectTransform>()->screenRect().min.y;
+    EXPECT_NEAR(moved - kept, c.raised, 1e-3f);
+  }
+  Screen::width = savedWidth;
+  Screen::height = savedHeight;
+}
+
+// The interface options, restored when the screen is shown (here, as the scene loads).
+const char* kInterfaceOptions = R"({"objects": [
+  {"id": "ui", "components": [
+    {"type": "UiSettings", "sAuto": "sAuto", "sXLarge": "sXLarge", "sLarge": "sLarge", "sMed": "sMed",
+     "sSmall": "sSmall", "hLow": "hLow", "hMed": "hMed", "hHigh": "hHigh"},
+    {"type": "OnAwakeTrigger", "OnEnableEvent": [{"target": "ui", "call": "UiSettings.RestoreState"}]}],
+   "children": [
+    {"id": "sAuto", "components": [{"type": "Toggle", "isOn": false}]},
+    {"id": "sXLarge", "components": [{"type": "Toggle", "isOn": false}]},
+    {"id": "sLarge", "components": [{"type": "Toggle", "isOn": false}]},
+    {"id": "sMed", "components": [{"type": "Toggle", "isOn": false}]},
+    {"id": "sSmall", "components": [{"type": "Toggle", "isOn": false}]},
+    {"id": "hLow", "components": [{"type": "Toggle", "isOn": false}]},
+    {"id": "hMed", "components": [{"type": "Toggle", "isOn": false}]},
+    {"id": "hHigh", "components": [{"type": "Toggle", "isOn": false}]}]}]})";
+
+TEST(Options, TheInterfaceOptionsRestoreAndStoreTheirToggles) {
+  test::TestWorld world;
+  world.prefs().SetInt("UiSize", 2);
+  world.prefs().SetInt("UiHeight", 7);  // out of range: no height toggle
+  world.LoadJson(kInterfaceOptions);
+  world.Step();
+  auto on = [&](const char* id) { return world.Object(id).GetComponent<Toggle>()->isOn(); };
+  EXPECT_TRUE(on("sLarge"));
+  for (const char* id : {"sAuto", "sXLarge", "sMed", "sSmall", "hLow", "hMed", "hHigh"}) EXPECT_FALSE(on(id)) << id;
+
+  UiSettings& settings = *world.Object("ui").GetComponent<UiSettings>();
+  world.Object("sLarge").GetComponent<Toggle>()->SetIsOn(false);
+  settings.UpdateState();
+  EXPECT_EQ(world.prefs().GetInt("UiSize"), 2) << "no size toggle on: the size stays";
+  EXPECT_EQ(world.prefs().GetInt("UiHeight"), 7);
+  world.Object("sMed").GetComponent<Toggle>()->SetIsOn(true);
+  world.Object("sSmall").GetComponent<Toggle>()->SetIsOn(true);
+  world.Object("hHigh").GetComponent<Toggle>()->SetIsOn(true);
+  settings.UpdateState();
+  EXPECT_EQ(world.prefs().GetInt("UiSize"), 3) << "the first toggle on";
+  EXPECT_EQ(world.prefs().GetInt("UiHeight"), 2);
+}
+
+}  // namespace
+}  // namespace zudav
