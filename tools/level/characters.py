@@ -48,7 +48,10 @@ def build(s, pace):
     prefabs.billboard_sprite(s.tutor, f"{CHAR}Velko_Talk0.json")
 
     v = s.velko   # made early: everything that hears noises refers to it
-    v.add("NavAgent", speed=0, acceleration=400, angularSpeed=720, stoppingDistance=0, autoBraking=False,
+    # Braking: without it the agent coasts past the end of its path, so the teacher never stands
+    # still at a noise or wander target, and it only picks a new target once it stands where it
+    # stood at the previous pulse.
+    v.add("NavAgent", speed=0, acceleration=400, angularSpeed=720, stoppingDistance=0, autoBraking=True,
           baseOffset=CENTRE, radius=1.0, height=8)
     v.add("SphereCollider", isTrigger=True, radius=2.5)
     v.add("Rigidbody", isKinematic=True, useGravity=False)
