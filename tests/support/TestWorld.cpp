@@ -1,5 +1,7 @@
 #include "support/TestWorld.h"
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -55,6 +57,8 @@ void TestWorld::UseAssets(const std::string& directory) {
   Assets::SetRoot(directory);
   ClearTemplates();
 }
+
+int FramesIn(float seconds, float dt) { return static_cast<int>(std::lround(seconds / dt)); }
 
 void TestWorld::Step(int frames, float dt) {
   for (int i = 0; i < frames; ++i) {

@@ -27,6 +27,9 @@ struct WatchedValue {
   Json value;
 };
 
+// Whole frames of `dt` that make up `seconds`, rounded to the nearest.
+int FramesIn(float seconds, float dt = 1.0f / 60.0f);
+
 class TestWorld {
  public:
   explicit TestWorld(uint64_t seed = 1);
@@ -42,6 +45,7 @@ class TestWorld {
   // Scene and asset files from this folder until the world ends.
   void UseAssets(const std::string& directory);
   void Step(int frames = 1, float dt = 1.0f / 60.0f);
+  void StepSeconds(float seconds, float dt = 1.0f / 60.0f) { Step(FramesIn(seconds, dt), dt); }
   void Seed(uint64_t seed);
 
   // Input, applied at the start of the next frame and kept until changed.

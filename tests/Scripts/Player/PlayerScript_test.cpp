@@ -19,7 +19,6 @@ namespace zudav {
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
-int Frames(float seconds) { return static_cast<int>(std::lround(seconds / kFrame)); }
 float Flat(const Vector3& v) { return glm::length(Vector2(v.x, v.z)); }
 
 struct Hall {
@@ -35,7 +34,7 @@ struct Hall {
   void Hold(std::initializer_list<KeyCode> keys, bool down = true) {
     for (KeyCode k : keys) world.Key(k, down);
   }
-  void Wait(float seconds) { world.Step(Frames(seconds), kFrame); }
+  void Wait(float seconds) { world.StepSeconds(seconds, kFrame); }
   // Down for a frame and up again, as a player taps a key.
   void Press(KeyCode key) {
     world.Key(key, true);
@@ -250,7 +249,7 @@ TEST(PlayerReactions, TheCarHoldsTimeStillForTwoRealSecondsThenLoadsAHospitalSce
     EXPECT_TRUE(h.ps().BlackScreen->activeSelf());
     const Vector3 stopped = h.body().position();
     // Held still although the game controller puts the time scale back to 1 every frame.
-    for (int frame = 0; frame < Frames(1.95f); ++frame) {
+    for (int frame = 0; frame < test::FramesIn(1.95f, kFrame); ++frame) {
       ASSERT_EQ(h.world.loadedScenes().back(), "Test") << "not before two seconds of real time";
       ASSERT_EQ(Time::deltaTime, 0) << "frame " << frame;
       h.world.Step(1, kFrame);
@@ -290,7 +289,7 @@ TEST(PlayerReactions, TheJumpRopeHoldsThePlayerUntilPushedAUnitAway) {
 // The sweeper and the robot are driven by overriding their agents' velocity every frame.
 void Drive(Hall& h, const std::string& name, const Vector3& velocity, float seconds) {
   auto& agent = *h.world.Object(name).GetComponent<NavAgent>();
-  for (int i = 0; i < Frames(seconds); ++i) {
+  for (int i = 0; i < test::FramesIn(seconds, kFrame); ++i) {
     agent.SetVelocity(velocity);
     h.world.Step(1, kFrame);
   }

@@ -17,7 +17,6 @@ namespace zudav {
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
-int Frames(float seconds) { return static_cast<int>(std::lround(seconds / kFrame)); }
 
 struct Hall {
   Hall() {
@@ -32,7 +31,7 @@ struct Hall {
     world.Key(KeyCode::Mouse0, false);
     world.Step(1, kFrame);
   }
-  void Wait(float seconds) { world.Step(Frames(seconds), kFrame); }
+  void Wait(float seconds) { world.StepSeconds(seconds, kFrame); }
   bool isOpen() { return !door().barrier->enabled && !door().invisibleBarrier->enabled; }
   bool showsOpen() { return door().inside->material == door().open && door().outside->material == door().openOutside; }
   bool showsClosed() {

@@ -15,7 +15,6 @@ namespace zudav {
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
-int Frames(float seconds) { return static_cast<int>(std::lround(seconds / kFrame)); }
 
 struct Hallway {
   Hallway() {
@@ -23,7 +22,7 @@ struct Hallway {
     world.Step(1, kFrame);
   }
   SwingingDoorScript& door() { return *world.Object("Swinging Door").GetComponent<SwingingDoorScript>(); }
-  void Wait(float seconds) { world.Step(Frames(seconds), kFrame); }
+  void Wait(float seconds) { world.StepSeconds(seconds, kFrame); }
   void Notebooks(int n) { world.Object("Game Controller").GetComponent<GameControllerScript>()->notebooks = n; }
   // Walks someone into the doorway, or back out of it, and lets the contact be reported.
   void Put(const std::string& who, bool inDoorway) {
