@@ -2,20 +2,13 @@
 
 #include <SDL.h>
 
-#include <cstdlib>
+#include <algorithm>
+#include <cstdio>
 #include <string>
 
 #include "Platform/Serialization/Registry.h"
 
-#define STB_VORBIS_NO_PUSHDATA_API
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wunused-value"
-#pragma GCC diagnostic ignored "-Wunused-but-set-variable"
-#include <stb_vorbis.h>
-#pragma GCC diagnostic pop
-#undef L  // the decoder's channel macros would shadow ordinary names below
-#undef C
-#undef R
+#include <vorbis/vorbisfile.h>
 
 namespace zudav {
 
@@ -31,46 +24,89 @@ std::shared_ptr<AudioClip> AudioClip::FromSamples(std::vector<float> interleaved
   return clip;
 }
 
-namespace {
-
-std::shared_ptr<AudioClip> LoadWav(const std::string& path) {
+std::shared_ptr<AudioClip> AudioClip::DecodeWav(const std::string& bytes, const std::string& label) {
   SDL_AudioSpec format;
   Uint8* buffer = nullptr;
-  Uint32 bytes = 0;
-  if (!SDL_LoadWAV(Assets::FullPath(path).c_str(), &format, &buffer, &bytes))
-    throw AssetError("sound \"" + path + "\": " + SDL_GetError());
+  Uint32 length = 0;
+  if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, &format, &buffer, &length))
+    throw AssetError("sound \"" + label + "\": " + SDL_GetError());
   SDL_AudioCVT cvt;
   if (SDL_BuildAudioCVT(&cvt, format.format, format.channels, format.freq, AUDIO_F32SYS, format.channels, format.freq) < 0) {
     SDL_FreeWAV(buffer);
-    throw AssetError("sound \"" + path + "\": " + SDL_GetError());
+    throw AssetError("sound \"" + label + "\": " + SDL_GetError());
   }
-  std::vector<Uint8> converted(static_cast<size_t>(bytes) * (cvt.len_mult > 0 ? cvt.len_mult : 1));
-  std::copy(buffer, buffer + bytes, converted.begin());
+  std::vector<Uint8> converted(static_cast<size_t>(length) * (cvt.len_mult > 0 ? cvt.len_mult : 1));
+  std::copy(buffer, buffer + length, converted.begin());
   SDL_FreeWAV(buffer);
   cvt.buf = converted.data();
-  cvt.len = static_cast<int>(bytes);
-  if (cvt.needed && SDL_ConvertAudio(&cvt) < 0) throw AssetError("sound \"" + path + "\": " + SDL_GetError());
+  cvt.len = static_cast<int>(length);
+  if (cvt.needed && SDL_ConvertAudio(&cvt) < 0) throw AssetError("sound \"" + label + "\": " + SDL_GetError());
   const size_t values = static_cast<size_t>(cvt.needed ? cvt.len_cvt : cvt.len) / sizeof(float);
   const float* first = reinterpret_cast<const float*>(converted.data());
   const size_t whole = values - values % format.channels;
   return AudioClip::FromSamples(std::vector<float>(first, first + whole), format.channels, format.freq);
 }
 
-std::shared_ptr<AudioClip> LoadOgg(const std::string& path) {
-  int channels = 0, rate = 0;
-  short* decoded = nullptr;
-  const int frames = stb_vorbis_decode_filename(Assets::FullPath(path).c_str(), &channels, &rate, &decoded);
-  if (frames < 0 || !decoded) throw AssetError("sound \"" + path + "\" is not a readable OGG Vorbis file");
-  std::vector<float> values(static_cast<size_t>(frames) * channels);
-  for (size_t i = 0; i < values.size(); ++i) values[i] = decoded[i] / 32768.0f;
-  std::free(decoded);
-  return AudioClip::FromSamples(std::move(values), channels, rate);
+namespace {
+
+// vorbisfile reads through these from the file's bytes in memory.
+struct OggBytes {
+  const std::string& bytes;
+  size_t at = 0;
+};
+size_t ReadOgg(void* out, size_t size, size_t count, void* source) {
+  auto& s = *static_cast<OggBytes*>(source);
+  const size_t n = std::min(size * count, s.bytes.size() - s.at);
+  std::copy_n(s.bytes.data() + s.at, n, static_cast<char*>(out));
+  s.at += n;
+  return size ? n / size : 0;
 }
+int SeekOgg(void* source, ogg_int64_t offset, int whence) {
+  auto& s = *static_cast<OggBytes*>(source);
+  const ogg_int64_t base = whence == SEEK_CUR ? static_cast<ogg_int64_t>(s.at) : whence == SEEK_END ? static_cast<ogg_int64_t>(s.bytes.size()) : 0;
+  if (offset > static_cast<ogg_int64_t>(s.bytes.size()) - base || base + offset < 0) return -1;
+  s.at = static_cast<size_t>(base + offset);
+  return 0;
+}
+long TellOgg(void* source) { return static_cast<long>(static_cast<OggBytes*>(source)->at); }
+
+}  // namespace
+
+std::shared_ptr<AudioClip> AudioClip::DecodeOgg(const std::string& bytes, const std::string& label) {
+  const auto unreadable = [&] { return AssetError("sound \"" + label + "\" is not a readable OGG Vorbis file"); };
+  OggBytes source{bytes};
+  OggVorbis_File file;
+  if (ov_open_callbacks(&source, &file, nullptr, 0, ov_callbacks{ReadOgg, SeekOgg, nullptr, TellOgg}) != 0) throw unreadable();
+  std::unique_ptr<OggVorbis_File, int (*)(OggVorbis_File*)> guard(&file, ov_clear);
+  const vorbis_info* info = ov_info(&file, -1);
+  if (!info) throw unreadable();
+  // A chained file may change its layout between links; the first link's decides, and a link that
+  // differs ends the clip rather than garbling it.
+  const int channels = info->channels;
+  const long rate = info->rate;
+  if (channels < 1 || channels > 8 || rate <= 0 || rate > 384000) throw unreadable();
+  std::vector<float> values;
+  for (;;) {
+    float** pcm = nullptr;
+    int link = 0;
+    const long frames = ov_read_float(&file, &pcm, 4096, &link);
+    if (frames == OV_HOLE) continue;  // a gap in the data: the decoder resyncs
+    if (frames < 0) throw unreadable();
+    if (frames == 0) break;
+    const vorbis_info* now = ov_info(&file, link);
+    if (!now || now->channels != channels) break;
+    for (long f = 0; f < frames; ++f)
+      for (int c = 0; c < channels; ++c) values.push_back(std::clamp(pcm[c][f], -1.0f, 1.0f));
+  }
+  return AudioClip::FromSamples(std::move(values), channels, static_cast<int>(rate));
+}
+
+namespace {
 
 std::shared_ptr<Asset> LoadClip(const std::string& path) {
   if (!Assets::Exists(path)) throw AssetError("sound \"" + path + "\" not found under " + Assets::root());
-  if (path.ends_with(".wav")) return LoadWav(path);
-  if (path.ends_with(".ogg")) return LoadOgg(path);
+  if (path.ends_with(".wav")) return AudioClip::DecodeWav(Assets::ReadText(path), path);
+  if (path.ends_with(".ogg")) return AudioClip::DecodeOgg(Assets::ReadText(path), path);
   throw AssetError("sound \"" + path + "\": only .wav and .ogg files are read");
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // A sound asset: WAV (any format SDL reads) or OGG Vorbis, decoded once to float samples.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "Platform/Core/Assets.h"
@@ -18,6 +19,10 @@ class AudioClip : public Asset {
 
   // A clip made in code (generated sound, tests); `interleaved` holds whole frames.
   static std::shared_ptr<AudioClip> FromSamples(std::vector<float> interleaved, int channels, int frequency);
+
+  // A file's bytes decoded; throws AssetError naming `label` when they are not a readable file.
+  static std::shared_ptr<AudioClip> DecodeWav(const std::string& bytes, const std::string& label);
+  static std::shared_ptr<AudioClip> DecodeOgg(const std::string& bytes, const std::string& label);
 };
 
 }  // namespace zudav

@@ -29,6 +29,11 @@ std::string Assets::FullPath(const std::string& path) { return (std::filesystem:
 bool Assets::Exists(const std::string& path) { return std::filesystem::is_regular_file(FullPath(path)); }
 
 std::string Assets::ReadText(const std::string& path) {
+  // A pipe or a device would block the read or never end; only plain files are assets.
+  std::error_code ec;
+  const auto status = std::filesystem::status(FullPath(path), ec);
+  if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+    throw AssetError("asset \"" + path + "\" is not a regular file");
   std::ifstream in(FullPath(path), std::ios::binary);
   if (!in) throw AssetError("asset \"" + path + "\" not found under " + root());
   std::ostringstream text;

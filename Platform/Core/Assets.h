@@ -24,7 +24,8 @@ struct Assets {
   static const std::string& root();
   static std::string FullPath(const std::string& path);
   static bool Exists(const std::string& path);
-  static std::string ReadText(const std::string& path);  // throws AssetError
+  // The file's bytes; throws AssetError when it is missing or not a regular file.
+  static std::string ReadText(const std::string& path);
 
   using Loader = std::function<std::shared_ptr<Asset>(const std::string& path)>;
   static void RegisterLoader(std::type_index type, Loader loader);

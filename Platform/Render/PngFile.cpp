@@ -6,9 +6,27 @@
 #include <stb_image_write.h>
 #pragma GCC diagnostic pop
 
-#include <stdexcept>
+#include <png.h>
+
+#include <memory>
 
 namespace zudav {
+
+DecodedPng DecodePng(const std::string& bytes) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  // Frees libpng's state on every way out, including the throws below.
+  std::unique_ptr<png_image, void (*)(png_image*)> guard(&image, png_image_free);
+  if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) throw std::runtime_error(image.message);
+  if (image.width == 0 || image.height == 0 || image.width > kLargestPngSide || image.height > kLargestPngSide)
+    throw std::runtime_error("a picture of " + std::to_string(image.width) + "x" + std::to_string(image.height) +
+                             " is beyond " + std::to_string(kLargestPngSide) + " pixels a side");
+  image.format = PNG_FORMAT_RGBA;
+  DecodedPng out{static_cast<int>(image.width), static_cast<int>(image.height), {}};
+  out.rgba.resize(PNG_IMAGE_SIZE(image));
+  if (!png_image_finish_read(&image, nullptr, out.rgba.data(), 0, nullptr)) throw std::runtime_error(image.message);
+  return out;
+}
 
 void SavePng(const std::string& path, int width, int height, const std::vector<uint8_t>& rgba) {
   if (width <= 0 || height <= 0 || rgba.size() != size_t(width) * height * 4)

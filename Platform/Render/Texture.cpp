@@ -1,12 +1,6 @@
 #include "Platform/Render/Texture.h"
 
-#define STB_IMAGE_IMPLEMENTATION
-#define STBI_FAILURE_USERMSG
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wunused-but-set-variable"
-#include <stb_image.h>
-#pragma GCC diagnostic pop
-
+#include "Platform/Render/PngFile.h"
 #include "Platform/Serialization/Registry.h"
 
 namespace zudav {
@@ -23,12 +17,15 @@ std::shared_ptr<Texture> Texture::FromPixels(int width, int height, std::vector<
 
 namespace {
 std::shared_ptr<Asset> LoadTexture(const std::string& path) {
-  int width = 0, height = 0, channels = 0;
-  stbi_uc* data = stbi_load(Assets::FullPath(path).c_str(), &width, &height, &channels, 4);
-  if (!data) throw AssetError("texture \"" + path + "\": " + stbi_failure_reason());
-  std::vector<uint8_t> rgba(data, data + static_cast<size_t>(width) * height * 4);
-  stbi_image_free(data);
-  return Texture::FromPixels(width, height, std::move(rgba));
+  const std::string bytes = Assets::ReadText(path);
+  try {
+    DecodedPng png = DecodePng(bytes);
+    return Texture::FromPixels(png.width, png.height, std::move(png.rgba));
+  } catch (const AssetError&) {
+    throw;
+  } catch (const std::exception& e) {
+    throw AssetError("texture \"" + path + "\": " + e.what());
+  }
 }
 }  // namespace
 

@@ -2,10 +2,14 @@
 // How a field's value is read from and written to JSON, by the field's C++ type. A facility with
 // its own value types (curves, enums) adds a Codec specialisation next to the type.
 #include <array>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "Platform/Core/Assets.h"
@@ -40,23 +44,37 @@ struct Codec<bool> {
   static Json Write(const bool& v) { return v; }
 };
 
+// Numbers read from files stay within ±1,000,000: positions, sizes and their products then fit
+// what physics and navigation can hold, far beyond any level of ours.
+inline constexpr double kLargestFileNumber = 1e6;
+
 template <class T>
 struct Codec<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v<T, bool>>> {
   static void Read(T& out, const Json& j, ReadContext&) {
     if (!j.is_number()) throw FieldError("expected a number");
     if constexpr (std::is_integral_v<T>) {
       if (!j.is_number_integer()) throw FieldError("expected a whole number");
+      // Compared in the JSON value's own type, so a value that does not fit is refused, never wrapped.
+      const bool fits = j.is_number_unsigned() ? std::in_range<T>(j.get<uint64_t>()) : std::in_range<T>(j.get<int64_t>());
+      if (!fits)
+        throw FieldError("expected a whole number from " + std::to_string(std::numeric_limits<T>::min()) + " to " +
+                         std::to_string(std::numeric_limits<T>::max()));
+      out = j.get<T>();
+    } else {
+      const double v = j.get<double>();
+      if (!(std::abs(v) <= kLargestFileNumber)) throw FieldError("expected a number from -1000000 to 1000000");
+      out = static_cast<T>(v);
     }
-    out = j.get<T>();
   }
   static Json Write(const T& v) { return v; }
 };
 
 template <class T>
 struct Codec<T, std::enable_if_t<std::is_enum_v<T>>> {
-  static void Read(T& out, const Json& j, ReadContext&) {
-    if (!j.is_number_integer()) throw FieldError("expected a whole number");
-    out = static_cast<T>(j.get<int>());
+  static void Read(T& out, const Json& j, ReadContext& ctx) {
+    int value = 0;
+    Codec<int>::Read(value, j, ctx);
+    out = static_cast<T>(value);
   }
   static Json Write(const T& v) { return static_cast<int>(v); }
 };
@@ -73,11 +91,15 @@ struct Codec<std::string> {
 template <int N>
 struct Codec<glm::vec<N, float, glm::defaultp>> {
   using V = glm::vec<N, float, glm::defaultp>;
-  static void Read(V& out, const Json& j, ReadContext&) {
+  static void Read(V& out, const Json& j, ReadContext& ctx) {
     if (!j.is_array() || j.size() != N) throw FieldError("expected an array of " + std::to_string(N) + " numbers");
     for (int i = 0; i < N; ++i) {
       if (!j[i].is_number()) throw FieldError("expected an array of " + std::to_string(N) + " numbers");
-      out[i] = j[i].get<float>();
+      try {
+        Codec<float>::Read(out[i], j[i], ctx);
+      } catch (const FieldError& e) {
+        throw FieldError("element " + std::to_string(i) + ": " + e.what());
+      }
     }
   }
   static Json Write(const V& v) {

@@ -2,6 +2,7 @@
 // The field and operation registry: one description per component type that serves scene files,
 // template copies, the runner's watch/set/call and the calls bound to UI events.
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,10 @@ struct FieldInfo {
   // Set for component reference fields only: the component referred to (null when absent), so that
   // a path can follow it.
   std::function<Component*(const Component&)> follow;
+  // Set for reference fields (objects, components, assets): whether the field holds one.
+  std::function<bool(const Component&)> isSet;
+  // The component cannot work without it: a scene entry that leaves it unset or null is refused.
+  bool required = false;
 };
 
 struct OperationInfo {
@@ -51,6 +56,13 @@ struct IsComponentRef : std::false_type {};
 template <class T>
 struct IsComponentRef<Ref<T>> : std::bool_constant<std::is_base_of_v<Component, T>> {};
 
+template <class M>
+struct IsReference : IsComponentRef<M> {};
+template <>
+struct IsReference<Ref<SceneObject>> : std::true_type {};
+template <class T>
+struct IsReference<std::shared_ptr<T>> : std::bool_constant<std::is_base_of_v<Asset, T>> {};
+
 template <class A>
 using ArgType = std::remove_cv_t<std::remove_reference_t<A>>;
 
@@ -72,6 +84,9 @@ ArgType<A> ReadArgument(const Json& j, ReadContext& ctx) {
 
 // Fluent registration of one component type:
 //   Register<DoorScript>("DoorScript").Field("openTime", &DoorScript::openTime).Operation("OpenDoor", &DoorScript::OpenDoor);
+// A reference the component cannot work without is marked where it is registered, so the loader
+// refuses a scene that leaves it out rather than the component failing later:
+//   .Field("player", &GameControllerScript::player).Required()
 template <class T>
 class TypeRegistration {
  public:
@@ -90,7 +105,17 @@ class TypeRegistration {
         [member](const Component& c) { return Codec<M>::Write(static_cast<const T&>(c).*member); }, nullptr};
     if constexpr (detail::IsComponentRef<M>::value)
       field.follow = [member](const Component& c) -> Component* { return (static_cast<const T&>(c).*member).get(); };
+    if constexpr (detail::IsReference<M>::value)
+      field.isSet = [member](const Component& c) { return static_cast<bool>(static_cast<const T&>(c).*member); };
     info_.fields.push_back(std::move(field));
+    return *this;
+  }
+
+  // Marks the field registered last as one the component cannot work without.
+  TypeRegistration& Required() {
+    if (info_.fields.empty() || !info_.fields.back().isSet)
+      throw std::logic_error(info_.name() + ": Required() follows a reference field");
+    info_.fields.back().required = true;
     return *this;
   }
 

@@ -34,6 +34,13 @@ int LineOf(const Source& source, const std::string& id, const std::string& field
   return LineOfOffset(source.text, from);
 }
 
+template <class T>
+T Read(const Json& j, ReadContext& ctx) {
+  T value{};
+  Codec<T>::Read(value, j, ctx);
+  return value;
+}
+
 struct Located {
   const Source* source;
   std::string localId;  // the id as written in that file
@@ -73,6 +80,18 @@ class SceneReader : public ReadContext {
       }
     }
     scope_.clear();
+  }
+
+  // Templates are exempt, and so are components the file leaves disabled: neither runs until code
+  // copies or enables it, and that code sets what it needs (a learning game's controller is the
+  // notebook's).
+  void CheckRequiredReferences() const {
+    for (auto& p : pending_)
+      if (p.component->enabled)
+        for (const TypeInfo* t = p.info; t; t = t->base())
+          for (auto& field : t->fields)
+            if (field.required && !field.isSet(*p.component))
+              Fail(p.where, field.name, p.info->name() + " cannot work without it, and it is missing or null");
   }
 
   SceneObject* ResolveObject(const std::string& key) override {
@@ -169,23 +188,26 @@ class SceneReader : public ReadContext {
     for (auto& [alias, target] : aliases_)
       if (ids_.count(target)) ids_[alias] = ids_[target];
 
-    try {
-      AssetReadContext none;
-      if (entry->contains("tag")) Codec<std::string>::Read(object.tag, (*entry)["tag"], none);
-      if (entry->contains("layer")) Codec<int>::Read(object.layer, (*entry)["layer"], none);
-      if (entry->contains("static")) Codec<bool>::Read(object.isStatic, (*entry)["static"], none);
-      bool active = true;
-      if (entry->contains("active")) Codec<bool>::Read(active, (*entry)["active"], none);
-      object.SetActive(active);
-      if (parent) object.transform().SetParent(parent, false);
-      Vector3 v;
-      Quaternion q;
-      if (entry->contains("position")) Codec<Vector3>::Read(v, (*entry)["position"], none), object.transform().SetLocalPosition(v);
-      if (entry->contains("rotation")) Codec<Quaternion>::Read(q, (*entry)["rotation"], none), object.transform().SetLocalRotation(q);
-      if (entry->contains("scale")) Codec<Vector3>::Read(v, (*entry)["scale"], none), object.transform().SetLocalScale(v);
-    } catch (const FieldError& e) {
-      Fail(where, "", e.what());
-    }
+    AssetReadContext none;
+    // Each property is read under its own name, so an error names the field it is in.
+    auto property = [&](const char* key, auto&& apply) {
+      if (!entry->contains(key)) return;
+      try {
+        apply((*entry)[key]);
+      } catch (const FieldError& e) {
+        Fail(where, key, e.what());
+      }
+    };
+    property("tag", [&](const Json& j) { Codec<std::string>::Read(object.tag, j, none); });
+    property("layer", [&](const Json& j) { Codec<int>::Read(object.layer, j, none); });
+    property("static", [&](const Json& j) { Codec<bool>::Read(object.isStatic, j, none); });
+    bool active = true;
+    property("active", [&](const Json& j) { Codec<bool>::Read(active, j, none); });
+    object.SetActive(active);
+    if (parent) object.transform().SetParent(parent, false);
+    property("position", [&](const Json& j) { object.transform().SetLocalPosition(Read<Vector3>(j, none)); });
+    property("rotation", [&](const Json& j) { object.transform().SetLocalRotation(Read<Quaternion>(j, none)); });
+    property("scale", [&](const Json& j) { object.transform().SetLocalScale(Read<Vector3>(j, none)); });
     if (object.layer < 0 || object.layer > 31) Fail(where, "layer", "a layer is 0 to 31");
 
     if (entry->contains("components")) {
@@ -242,6 +264,7 @@ std::unique_ptr<Scene> Read(const std::string& sceneName, const Source& source, 
     reader.ReadObjects(doc.value("objects", Json::array()), source);
   }
   reader.ReadFields();
+  if (!isPrefab) reader.CheckRequiredReferences();
   return scene;
 }
 

@@ -24,9 +24,9 @@ void EndlessNotebookScript::Update() {
 ZUDAV_REGISTER(EndlessNotebookScript) {
   Register<EndlessNotebookScript>("EndlessNotebookScript")
       .Field("openingDistance", &EndlessNotebookScript::openingDistance)
-      .Field("gc", &EndlessNotebookScript::gc)
+      .Field("gc", &EndlessNotebookScript::gc).Required()
       .Field("player", &EndlessNotebookScript::player)
-      .Field("learningGame", &EndlessNotebookScript::learningGame);
+      .Field("learningGame", &EndlessNotebookScript::learningGame).Required();
 }
 
 }  // namespace zudav

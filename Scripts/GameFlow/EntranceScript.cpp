@@ -18,9 +18,9 @@ void EntranceScript::Raise() { transform().Translate(kStep); }
 
 ZUDAV_REGISTER(EntranceScript) {
   Register<EntranceScript>("EntranceScript")
-      .Field("gc", &EntranceScript::gc)
+      .Field("gc", &EntranceScript::gc).Required()
       .Field("map", &EntranceScript::map)
-      .Field("wall", &EntranceScript::wall)
+      .Field("wall", &EntranceScript::wall).Required()
       .Operation("Lower", &EntranceScript::Lower)
       .Operation("Raise", &EntranceScript::Raise);
 }

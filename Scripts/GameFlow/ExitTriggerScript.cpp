@@ -17,7 +17,7 @@ void ExitTriggerScript::OnTriggerEnter(Collider& other) {
 
 ZUDAV_REGISTER(ExitTriggerScript) {
   Register<ExitTriggerScript>("ExitTriggerScript")
-      .Field("gc", &ExitTriggerScript::gc)
+      .Field("gc", &ExitTriggerScript::gc).Required()
       .Field("ResultsScene", &ExitTriggerScript::ResultsScene)
       .Field("SecretScene", &ExitTriggerScript::SecretScene);
 }

@@ -21,8 +21,8 @@ void NearExitTriggerScript::OnTriggerEnter(Collider& other) {
 
 ZUDAV_REGISTER(NearExitTriggerScript) {
   Register<NearExitTriggerScript>("NearExitTriggerScript")
-      .Field("gc", &NearExitTriggerScript::gc)
-      .Field("es", &NearExitTriggerScript::es);
+      .Field("gc", &NearExitTriggerScript::gc).Required()
+      .Field("es", &NearExitTriggerScript::es).Required();
 }
 
 }  // namespace zudav

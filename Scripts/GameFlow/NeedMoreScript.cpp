@@ -13,8 +13,8 @@ void NeedMoreScript::OnTriggerEnter(Collider& other) {
 
 ZUDAV_REGISTER(NeedMoreScript) {
   Register<NeedMoreScript>("NeedMoreScript")
-      .Field("gc", &NeedMoreScript::gc)
-      .Field("audioDevice", &NeedMoreScript::audioDevice)
+      .Field("gc", &NeedMoreScript::gc).Required()
+      .Field("audioDevice", &NeedMoreScript::audioDevice).Required()
       .Field("velkoDoor", &NeedMoreScript::velkoDoor);
 }
 

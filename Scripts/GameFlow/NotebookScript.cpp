@@ -55,13 +55,13 @@ void NotebookScript::Update() {
 ZUDAV_REGISTER(NotebookScript) {
   Register<NotebookScript>("NotebookScript")
       .Field("openingDistance", &NotebookScript::openingDistance)
-      .Field("gc", &NotebookScript::gc)
+      .Field("gc", &NotebookScript::gc).Required()
       .Field("bsc", &NotebookScript::bsc)
       .Field("respawnTime", &NotebookScript::respawnTime)
       .Field("up", &NotebookScript::up)
-      .Field("player", &NotebookScript::player)
-      .Field("learningGame", &NotebookScript::learningGame)
-      .Field("audioDevice", &NotebookScript::audioDevice);
+      .Field("player", &NotebookScript::player).Required()
+      .Field("learningGame", &NotebookScript::learningGame).Required()
+      .Field("audioDevice", &NotebookScript::audioDevice).Required();
 }
 
 }  // namespace zudav

@@ -18,7 +18,7 @@ void MathGameScript::Start() {
 
 ZUDAV_REGISTER(MathGameScript) {
   Register<MathGameScript>("MathGameScript")
-      .Field("gc", &MathGameScript::gc)
+      .Field("gc", &MathGameScript::gc).Required()
       .Field("velkoScript", &MathGameScript::velkoScript)
       .Field("playerPosition", &MathGameScript::playerPosition);
 }

@@ -27,8 +27,8 @@ Routine DefaultSettingsScript::CloseAtEndOfFrame() {
 
 ZUDAV_REGISTER(DefaultSettingsScript) {
   Register<DefaultSettingsScript>("DefaultSettingsScript")
-      .Field("options", &DefaultSettingsScript::options)
-      .Field("canvas", &DefaultSettingsScript::canvas)
+      .Field("options", &DefaultSettingsScript::options).Required()
+      .Field("canvas", &DefaultSettingsScript::canvas).Required()
       .Operation("CloseOptions", &DefaultSettingsScript::CloseOptions);
 }
 

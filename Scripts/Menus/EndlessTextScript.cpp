@@ -13,7 +13,7 @@ void EndlessTextScript::Start() {
 }
 
 ZUDAV_REGISTER(EndlessTextScript) {
-  Register<EndlessTextScript>("EndlessTextScript").Field("text", &EndlessTextScript::text);
+  Register<EndlessTextScript>("EndlessTextScript").Field("text", &EndlessTextScript::text).Required();
 }
 
 }  // namespace zudav

@@ -15,7 +15,7 @@ void MenuController::OnEnable() {
 
 ZUDAV_REGISTER(MenuController) {
   Register<MenuController>("MenuController")
-      .Field("uc", &MenuController::uc)
+      .Field("uc", &MenuController::uc).Required()
       .Field("dummyButtonPC", &MenuController::dummyButtonPC);
 }
 

@@ -14,7 +14,7 @@ void MouseSliderScript::Start() {
 void MouseSliderScript::Update() { Prefs::SetFloat("MouseSensitivity", slider->value()); }
 
 ZUDAV_REGISTER(MouseSliderScript) {
-  Register<MouseSliderScript>("MouseSliderScript").Field("slider", &MouseSliderScript::slider);
+  Register<MouseSliderScript>("MouseSliderScript").Field("slider", &MouseSliderScript::slider).Required();
 }
 
 }  // namespace zudav

@@ -25,9 +25,9 @@ void OptionsManager::Update() {
 
 ZUDAV_REGISTER(OptionsManager) {
   Register<OptionsManager>("OptionsManager")
-      .Field("slider", &OptionsManager::slider)
-      .Field("rumble", &OptionsManager::rumble)
-      .Field("analog", &OptionsManager::analog);
+      .Field("slider", &OptionsManager::slider).Required()
+      .Field("rumble", &OptionsManager::rumble).Required()
+      .Field("analog", &OptionsManager::analog).Required();
 }
 
 }  // namespace zudav

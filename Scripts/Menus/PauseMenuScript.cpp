@@ -9,6 +9,6 @@ void PauseMenuScript::Update() {
   if (gc->mouseLocked) gc->UnlockMouse();
 }
 
-ZUDAV_REGISTER(PauseMenuScript) { Register<PauseMenuScript>("PauseMenuScript").Field("gc", &PauseMenuScript::gc); }
+ZUDAV_REGISTER(PauseMenuScript) { Register<PauseMenuScript>("PauseMenuScript").Field("gc", &PauseMenuScript::gc).Required(); }
 
 }  // namespace zudav

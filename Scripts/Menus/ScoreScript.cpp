@@ -16,7 +16,9 @@ void ScoreScript::Start() {
 }
 
 ZUDAV_REGISTER(ScoreScript) {
-  Register<ScoreScript>("ScoreScript").Field("scoreText", &ScoreScript::scoreText).Field("text", &ScoreScript::text);
+  Register<ScoreScript>("ScoreScript")
+      .Field("scoreText", &ScoreScript::scoreText).Required()
+      .Field("text", &ScoreScript::text).Required();
 }
 
 }  // namespace zudav

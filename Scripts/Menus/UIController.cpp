@@ -36,7 +36,7 @@ void UIController::ApplySelectionRule() {
 
 ZUDAV_REGISTER(UIController) {
   Register<UIController>("UIController")
-      .Field("cc", &UIController::cc)
+      .Field("cc", &UIController::cc).Required()
       .Field("unlockOnStart", &UIController::unlockOnStart)
       .Field("uiControlEnabled", &UIController::uiControlEnabled)
       .Field("dummyButtonPC", &UIController::dummyButtonPC)

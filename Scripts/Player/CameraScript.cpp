@@ -46,9 +46,9 @@ void CameraScript::LateUpdate() {
 
 ZUDAV_REGISTER(CameraScript) {
   Register<CameraScript>("CameraScript")
-      .Field("player", &CameraScript::player)
-      .Field("ps", &CameraScript::ps)
-      .Field("velko", &CameraScript::velko)
+      .Field("player", &CameraScript::player).Required()
+      .Field("ps", &CameraScript::ps).Required()
+      .Field("velko", &CameraScript::velko).Required()
       .Field("VelkoOffset", &CameraScript::VelkoOffset)
       .Field("initVelocity", &CameraScript::initVelocity)
       .Field("velocity", &CameraScript::velocity)

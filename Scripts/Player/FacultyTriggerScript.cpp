@@ -12,7 +12,7 @@ void FacultyTriggerScript::OnTriggerStay(Collider& other) {
 }
 
 ZUDAV_REGISTER(FacultyTriggerScript) {
-  Register<FacultyTriggerScript>("FacultyTriggerScript").Field("ps", &FacultyTriggerScript::ps);
+  Register<FacultyTriggerScript>("FacultyTriggerScript").Field("ps", &FacultyTriggerScript::ps).Required();
 }
 
 }  // namespace zudav

@@ -15,8 +15,8 @@ void DefterHizArttirici::HizArttir() {
 
 ZUDAV_REGISTER(DefterHizArttirici) {
   Register<DefterHizArttirici>("DefterHizArttirici")
-      .Field("ps", &DefterHizArttirici::ps)
-      .Field("velko", &DefterHizArttirici::velko)
+      .Field("ps", &DefterHizArttirici::ps).Required()
+      .Field("velko", &DefterHizArttirici::velko).Required()
       .Field("arttirabilirmi", &DefterHizArttirici::arttirabilirmi)
       .Operation("HizArttir", &DefterHizArttirici::HizArttir);
 }

@@ -70,12 +70,12 @@ void SwingingDoorScript::ShowFaces(const std::shared_ptr<Material>& insideFace,
 
 ZUDAV_REGISTER(SwingingDoorScript) {
   Register<SwingingDoorScript>("SwingingDoorScript")
-      .Field("gc", &SwingingDoorScript::gc)
+      .Field("gc", &SwingingDoorScript::gc).Required()
       .Field("velko", &SwingingDoorScript::velko)
-      .Field("barrier", &SwingingDoorScript::barrier)
-      .Field("obstacle", &SwingingDoorScript::obstacle)
-      .Field("inside", &SwingingDoorScript::inside)
-      .Field("outside", &SwingingDoorScript::outside)
+      .Field("barrier", &SwingingDoorScript::barrier).Required()
+      .Field("obstacle", &SwingingDoorScript::obstacle).Required()
+      .Field("inside", &SwingingDoorScript::inside).Required()
+      .Field("outside", &SwingingDoorScript::outside).Required()
       .Field("closed", &SwingingDoorScript::closed)
       .Field("open", &SwingingDoorScript::open)
       .Field("locked", &SwingingDoorScript::locked)

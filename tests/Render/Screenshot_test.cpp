@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
-#include <stb_image.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 #include "Platform/Core/Math.h"
+#include "Platform/Render/PngFile.h"
 
 namespace zudav {
 namespace {
@@ -26,13 +27,13 @@ TEST(Screenshot, ShowsTheSceneAndItsText) {
                               " --scene RenderShapes --frames 3 --size 320x240 --screenshot " + shot.string();
   ASSERT_EQ(std::system(command.c_str()), 0) << command;
 
-  int w = 0, h = 0, n = 0;
-  stbi_uc* pixels = stbi_load(shot.c_str(), &w, &h, &n, 4);
-  ASSERT_NE(pixels, nullptr);
+  std::ifstream file(shot, std::ios::binary);
+  const DecodedPng png = DecodePng(std::string(std::istreambuf_iterator<char>(file), {}));
+  const int w = png.width, h = png.height;
   ASSERT_EQ(w, 320);
   ASSERT_EQ(h, 240);
   auto at = [&](int x, int yFromTop) {
-    const stbi_uc* p = pixels + (size_t(yFromTop) * w + x) * 4;
+    const uint8_t* p = png.rgba.data() + (size_t(yFromTop) * w + x) * 4;
     return glm::ivec3(p[0], p[1], p[2]);
   };
   EXPECT_EQ(at(w / 2 - 55, h / 2), glm::ivec3(255, 0, 0)) << "the box";
@@ -41,7 +42,6 @@ TEST(Screenshot, ShowsTheSceneAndItsText) {
   for (int y = 0; y < 60; ++y)
     for (int x = 0; x < w; ++x) white += at(x, y) == glm::ivec3(255, 255, 255);
   EXPECT_GT(white, 200) << "the title's glyphs";
-  stbi_image_free(pixels);
   fs::remove_all(dir);
 }
 

@@ -29,6 +29,12 @@ ZUDAV_REGISTER(FieldProbe) {
       .Field("list", &FieldProbe::list);
 }
 
+struct NeedsTarget : Component {
+  Ref<SceneObject> target;
+};
+
+ZUDAV_REGISTER(NeedsTarget) { Register<NeedsTarget>("NeedsTarget").Field("target", &NeedsTarget::target).Required(); }
+
 // A scene of two objects, "a" with a probe whose entry gets `fields`, and a plain "b".
 std::string SceneWith(const std::string& fields, const std::string& objectExtra = "") {
   return "{\n"
@@ -88,6 +94,21 @@ TEST(SceneFile, AnErrorIsOneLineNamingFileLineObjectAndField) {
       {"a missing prefab", "{\"objects\": [\n{\"id\": \"p\",\n \"prefab\": \"Prefabs/None.json\"}]}",
        "Test.json:3: object \"p\", field \"prefab\"", "Prefabs/None.json"},
       {"an unknown scene property", "{\"objects\": [],\n \"lights\": []}", "Test.json:2: ", "unknown scene property \"lights\""},
+      {"an object property of the wrong type", SceneWith("\"count\": 1", ", \"position\": [1, 2]"),
+       "Test.json:4: object \"a\", field \"position\"", "expected an array of 3 numbers"},
+      {"a number beyond a float", SceneWith("\"speed\": 1e39"), where + "\"speed\"", "from -1000000 to 1000000"},
+      {"a huge position", SceneWith("\"count\": 1", ", \"position\": [0, -3e38, 0]"),
+       "Test.json:4: object \"a\", field \"position\"", "element 1: expected a number from"},
+      {"a whole number beyond its type", SceneWith("\"count\": 4294967296"), where + "\"count\"",
+       "from -2147483648 to 2147483647"},
+      {"a number beyond a double", SceneWith("\"speed\": 1e400"), "Test.json:7: ", "number overflow"},
+      {"arrays nested without end", SceneWith("\"list\": " + std::string(300000, '[')), "Test.json:7: ",
+       "nested deeper than 128 levels"},
+      {"a required reference left out", "{\"objects\": [\n{\"id\": \"n\", \"components\": [{\"type\": \"NeedsTarget\"}]}]}",
+       "Test.json:2: object \"n\", field \"target\"", "NeedsTarget cannot work without it"},
+      {"a required reference set to null",
+       "{\"objects\": [{\"id\": \"n\", \"components\": [\n{\"type\": \"NeedsTarget\",\n \"target\": null}]}]}",
+       "Test.json:3: object \"n\", field \"target\"", "missing or null"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -102,6 +123,13 @@ TEST(SceneFile, AnErrorIsOneLineNamingFileLineObjectAndField) {
       EXPECT_NE(message.find(c.reason), std::string::npos) << message;
     }
   }
+}
+
+// A component the file leaves disabled does nothing until code enables it and sets what it needs.
+TEST(SceneFile, ARequiredReferenceMayWaitOnADisabledComponent) {
+  test::TestWorld world;
+  world.LoadJson(R"({"objects": [{"id": "n", "components": [{"type": "NeedsTarget", "enabled": false}]}]})");
+  EXPECT_EQ(world.Object("n").GetComponent<NeedsTarget>()->target.get(), nullptr);
 }
 
 }  // namespace

@@ -64,7 +64,7 @@ TEST(Notebook, OneClickCollectsEveryNotebookNearEnough) {
 TEST(Notebook, NothingIsCollectedWhilePausedButTheEndlessNotebookIs) {
   const std::string endless = R"({"id": "endlessNb", "tag": "Notebook", "position": [0, 5, 6], "components": [
       {"type": "BoxCollider", "size": [1, 1, 1]},
-      {"type": "EndlessNotebookScript", "openingDistance": 10, "learningGame": "placedGame"}]},
+      {"type": "EndlessNotebookScript", "gc": "gc", "openingDistance": 10, "learningGame": "placedGame"}]},
     {"id": "placedGame", "active": false, "components": [{"type": "MathGameScript", "gc": "gc"}]})";
   for (const std::string& objects : {NotebookJson("nb"), endless}) {
     const bool isEndless = objects == endless;
