@@ -4,15 +4,11 @@
 #include "Platform/Core/SceneObject.h"
 #include "Platform/Core/Time.h"
 #include "Platform/Navigation/NavAgent.h"
-#include "Platform/Physics/Physics.h"
 #include "Platform/Serialization/Registry.h"
 #include "Scripts/Characters/AILocationSelectorScript.h"
+#include "Scripts/Characters/SightRay.h"
 
 namespace zudav {
-
-namespace {
-constexpr int kSightLayers = 769;  // layers 0, 8 and 9: what blocks a character's view
-}
 
 void VelkoScript::Start() {
   StartRoutine(WaitToChase());
@@ -57,7 +53,7 @@ void VelkoScript::FixedUpdate() {
   }
   const Vector3 eye = transform().position() + Vector3(0, 2, 0);
   const Vector3 towardsPlayer = player->transform().position() - transform().position();
-  const auto hit = Physics::Raycast(eye, towardsPlayer, Physics::kInfinity, kSightLayers, QueryTriggers::Ignore);
+  const auto hit = CastSightRay(eye, towardsPlayer);
   if (hit && hit->object->CompareTag("Player")) TargetPlayer();
 }
 

@@ -18,6 +18,7 @@
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
 #include "Scripts/Characters/AILocationSelectorScript.h"
+#include "Scripts/Characters/PlaytimeScript.h"
 #include "Scripts/Characters/VelkoScript.h"
 #include "Scripts/GameFlow/AimingRay.h"
 #include "Scripts/GameFlow/EntranceScript.h"
@@ -379,6 +380,7 @@ ZUDAV_REGISTER(GameControllerScript) {
       .Field("principal", &G::principal).Required()
       .Field("crafters", &G::crafters).Required()
       .Field("playtime", &G::playtime).Required()
+      .Field("playtimeScript", &G::playtimeScript)
       .Field("gottaSweep", &G::gottaSweep).Required()
       .Field("bully", &G::bully).Required()
       .Field("firstPrize", &G::firstPrize).Required()

@@ -15,6 +15,7 @@
 #include "Platform/Serialization/Registry.h"
 #include "Platform/UI/Canvas.h"
 #include "Platform/UI/Slider.h"
+#include "Scripts/Characters/PlaytimeScript.h"
 #include "Scripts/GameFlow/GameControllerScript.h"
 #include "Scripts/Input/InputManager.h"
 #include "Scripts/World/DoorScript.h"
@@ -174,16 +175,13 @@ Routine PlayerScript::SahneBekleme() {
   SceneManager::LoadScene(Random::Range(0, 2) == 0 ? "ArabaKazasıKötüSon" : "ArabaKazasıNormal");
 }
 
-// Until Playtime's component exists there is no cool-down to wait for.
-bool PlayerScript::PlaytimeMayPlay() const { return true; }
-
 void PlayerScript::OnTriggerEnter(Collider& other) {
   const std::string& name = other.gameObject().name;
   if (name == "Velko" && !gc->debugMode) {
     gameOver = true;
     RenderSettings::Current().skybox = blackSky;
     StartRoutine(KeepTheHudOff());
-  } else if (name == "Playtime" && !jumpRope && PlaytimeMayPlay()) {
+  } else if (name == "Playtime" && !jumpRope && playtime->playCool <= 0) {
     ActivateJumpRope();
   } else if (name == "Araba" && !gc->debugMode) {
     Time::timeScale = 0;
@@ -221,6 +219,7 @@ ZUDAV_REGISTER(PlayerScript) {
   Register<PlayerScript>("PlayerScript")
       .Field("gc", &PlayerScript::gc)
       .Field("door", &PlayerScript::door).Required()
+      .Field("playtime", &PlayerScript::playtime).Required()
       .Field("gameOver", &PlayerScript::gameOver)
       .Field("jumpRope", &PlayerScript::jumpRope)
       .Field("sweeping", &PlayerScript::sweeping)

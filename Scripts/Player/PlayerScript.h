@@ -17,6 +17,7 @@ class DoorScript;
 class GameControllerScript;
 class Material;
 class NavAgent;
+class PlaytimeScript;
 class SceneObject;
 class Slider;
 
@@ -24,6 +25,7 @@ class PlayerScript : public Component {
  public:
   Ref<GameControllerScript> gc;
   Ref<DoorScript> door;  // the principal's office door
+  Ref<PlaytimeScript> playtime;
   bool gameOver = false;
   bool jumpRope = false;
   bool sweeping = false;
@@ -72,7 +74,6 @@ class PlayerScript : public Component {
   Routine BootTimer();
   Routine KeepTheHudOff();
   Routine SahneBekleme();
-  bool PlaytimeMayPlay() const;
 
   Quaternion playerRotation{1, 0, 0, 0};
   bool sensitivityActive = false;

@@ -1,5 +1,6 @@
 """The teacher, its tutorial form and the six school characters, at their homes and inactive
 until the chase begins (the bully waits below the floor until it first shows up)."""
+import animations
 import prefabs
 from plan import YAW
 from scene import Asset, Obj, Ref
@@ -89,12 +90,12 @@ def build(s, pace):
 
     pt = character(s, "playtime", "Playtime", s.place("Playtime"), pace.PLAYTIME_SPEED,
                    sprite=f"{CHAR}Playtime_Talk0.json")
-    pt.add("Animator")
+    pt.add("Animator", controller=Asset(animations.PLAYTIME))
     pt.add("PlaytimeScript", animator=Ref(pt, "Animator"), player=Ref(s.player), ps=Ref(s.player, "PlayerScript"),
            aud_Random=clips("Playtime", "Random0", "Random1"), aud_Oops=Asset(f"{VOICE}Playtime/Oops.wav"),
            aud_LetsPlay=Asset(f"{VOICE}Playtime/LetsPlay.wav"), aud_Congrats=Asset(f"{VOICE}Playtime/Congrats.wav"),
            aud_ReadyGo=Asset(f"{VOICE}Playtime/ReadyGo.wav"), aud_Sad=Asset(f"{VOICE}Playtime/Sad.wav"),
-           audioDevice=Ref(pt, "AudioSource"), **wander(s))
+           **wander(s))
     pt.add("BsodaEffectScript")
     s.playtime = pt
 
@@ -105,7 +106,9 @@ def build(s, pace):
 
     # The bully has no agent: it is put down in a hallway, where its body blocks the way.
     b = s.bully
-    b.add("CapsuleCollider", radius=3.5, height=8)
+    # Its body stands on the floor (y 0 to 8 about a centre 5 up) and ends below its eyes, 4 above
+    # the centre, so its own look at the player starts outside it.
+    b.add("CapsuleCollider", center=[0, -1, 0], radius=3.5, height=8)
     b.add("SphereCollider", isTrigger=True, radius=5)
     b.add("Rigidbody", isKinematic=True, useGravity=False)
     b.add("AudioSource")

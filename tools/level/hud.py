@@ -1,7 +1,8 @@
 """The school's interface: the HUD canvas the player hides when the game is lost, and an overlay
 canvas above it for the black screen and the high-score line of the game-over countdown."""
+import animations
 import ui
-from scene import Call, Obj, Ref
+from scene import Asset, Call, Obj, Ref
 
 UI = "Sprites/UI/"
 ITEM_OFFSETS = [-160, -80, 0, 80, 160]   # the selection frame's x over each of the five slots
@@ -66,7 +67,7 @@ def build(s, pace):
 
     h.jump_rope = canvas.child(ui.rect(Obj("jumpRope", name="JumpRope", active=False), stretch=True))
     rope = h.jump_rope.child(ui.image("rope", f"{UI}JumpRope_0.png", size=(720, 720)))
-    rope.add("Animator")
+    rope.add("Animator", controller=Asset(animations.JUMP_ROPE))
     jumps = h.jump_rope.child(ui.text("jumpCount", "0/31", "top", (0, -40), (300, 60), 44, pivot=(0.5, 1)))
     h.jump_rope.child(ui.text("jumpHint", "Jump when the rope hits the floor!", "bottom", (0, 60), (800, 40), 26))
     h.jump_rope.add("JumpRopeScript", jumpCount=Ref(jumps, "Text"), rope=Ref(rope, "Animator"),

@@ -12,6 +12,7 @@ import sys
 HERE = pathlib.Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE))
 
+import animations  # noqa: E402
 import characters  # noqa: E402
 import hud  # noqa: E402
 import level  # noqa: E402
@@ -261,6 +262,7 @@ def main():
     plan = Plan(HERE / "School.plan")
     s, count = build(plan)
     writer = Writer(strict=args.strict)
+    animations.write(s.playtime.sprite.id)
     for prefab in (s.prefab_mathgame, s.prefab_notebook, *s.prefab_door.values(), s.prefab_swinging,
                    s.prefab_pickup, s.prefab_bsoda, s.prefab_alarm):
         write_prefab(prefab.path, prefab.root, ["Written by tools/level/make_school.py."], writer=Writer(strict=args.strict))

@@ -11,6 +11,7 @@
 #include "Platform/Render/RenderSettings.h"
 #include "Platform/UI/Canvas.h"
 #include "Platform/UI/Slider.h"
+#include "Scripts/Characters/PlaytimeScript.h"
 #include "Scripts/GameFlow/GameControllerScript.h"
 #include "Scripts/World/DoorScript.h"
 #include "support/TestWorld.h"
@@ -270,6 +271,12 @@ TEST(PlayerReactions, TheCarHoldsTimeStillForTwoRealSecondsThenLoadsAHospitalSce
 
 TEST(PlayerReactions, TheJumpRopeHoldsThePlayerUntilPushedAUnitAway) {
   Hall h([] { Prefs::SetFloat("MouseSensitivity", 2); });
+  auto& playtime = *h.world.Object("Playtime").GetComponent<PlaytimeScript>();
+  playtime.playCool = 0.5f;
+  h.Place("Playtime", {0, 4, 1});
+  EXPECT_FALSE(h.ps().jumpRope) << "not while she cools down";
+  h.Place("Playtime", {-40, 4, -100});
+  playtime.playCool = 0;
   h.Place("Playtime", {0, 4, 1});
   EXPECT_TRUE(h.ps().jumpRope);
   EXPECT_TRUE(h.ps().jumpRopeScreen->activeSelf());

@@ -1,0 +1,27 @@
+#include "Scripts/Characters/DetentionTextScript.h"
+
+#include <cmath>
+#include <string>
+
+#include "Platform/Serialization/Registry.h"
+#include "Platform/UI/Text.h"
+#include "Scripts/World/DoorScript.h"
+
+namespace zudav {
+
+void DetentionTextScript::Start() { text = GetComponent<Text>(); }
+
+void DetentionTextScript::Update() {
+  if (door->lockTime > 0) {
+    const int seconds = static_cast<int>(std::ceil(door->lockTime));
+    text->text = "You have detention! \n" + std::to_string(seconds) + " seconds remain!";
+  } else {
+    text->text.clear();
+  }
+}
+
+ZUDAV_REGISTER(DetentionTextScript) {
+  Register<DetentionTextScript>("DetentionTextScript").Field("door", &DetentionTextScript::door);
+}
+
+}  // namespace zudav

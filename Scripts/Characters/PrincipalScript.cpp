@@ -1,0 +1,150 @@
+#include "Scripts/Characters/PrincipalScript.h"
+
+#include <algorithm>
+
+#include "Platform/Audio/AudioSource.h"
+#include "Platform/Core/Random.h"
+#include "Platform/Core/SceneObject.h"
+#include "Platform/Core/Time.h"
+#include "Platform/Navigation/NavAgent.h"
+#include "Platform/Physics/Collider.h"
+#include "Platform/Serialization/Registry.h"
+#include "Scripts/Characters/AILocationSelectorScript.h"
+#include "Scripts/Characters/BullyScript.h"
+#include "Scripts/Characters/SightRay.h"
+#include "Scripts/Characters/VelkoScript.h"
+#include "Scripts/LearningGame/AudioQueueScript.h"
+#include "Scripts/Player/PlayerScript.h"
+#include "Scripts/World/DoorScript.h"
+
+namespace zudav {
+
+void PrincipalScript::Start() {
+  agent = GetComponent<NavAgent>();
+  audioQueue = GetComponent<AudioQueueScript>();
+}
+
+void PrincipalScript::Update() {
+  if (seesRuleBreak) {
+    timeSeenRuleBreak += Time::deltaTime;
+    if (timeSeenRuleBreak >= 0.5f && !angry) {
+      seesRuleBreak = false;
+      angry = true;
+      timeSeenRuleBreak = 0;
+      TargetPlayer();
+      CorrectPlayer();
+    }
+  } else {
+    timeSeenRuleBreak = 0;
+  }
+  if (coolDown > 0) coolDown -= Time::deltaTime;
+}
+
+void PrincipalScript::FixedUpdate() {
+  if (angry) {
+    TargetPlayer();
+    return;
+  }
+  const Vector3 here = transform().position();
+  const auto playerHit = CastSightRay(here, player->transform().position() - here, QueryTriggers::Ignore);
+  if (playerScript->guilt > 0 && playerHit && playerHit->object->CompareTag("Player") && !inOffice) {
+    seesRuleBreak = true;
+  } else {
+    seesRuleBreak = false;
+    if (glm::length(agent->velocity()) <= 1 && coolDown <= 0) Wander();
+  }
+  const auto bullyHit = CastSightRay(here, bully->transform().position() - here, QueryTriggers::Collide);
+  if (bullyScript->guilt > 0 && bullyHit && bullyHit->object->name == "Its a Bully" && !inOffice) TargetBully();
+}
+
+void PrincipalScript::TargetPlayer() {
+  agent->SetDestination(player->transform().position());
+  coolDown = 1;
+}
+
+void PrincipalScript::Wander() {
+  playerScript->principalBugFixer = 1;
+  wanderer->GetNewTarget();
+  agent->SetDestination(wanderTarget->transform().position());
+  agent->isStopped = false;
+  coolDown = 1;
+  if (Random::Range(0.0f, 10.0f) <= 1) quietAudioDevice->PlayOneShot(aud_Whistle);
+}
+
+void PrincipalScript::CorrectPlayer() {
+  audioQueue->ClearAudioQueue();
+  const std::string& type = playerScript->guiltType;
+  if (type == "faculty") audioQueue->QueueAudio(audNoFaculty);
+  else if (type == "running") audioQueue->QueueAudio(audNoRunning);
+  else if (type == "drink") audioQueue->QueueAudio(audNoDrinking);
+  else if (type == "escape") audioQueue->QueueAudio(audNoEscaping);
+}
+
+void PrincipalScript::TargetBully() {
+  if (bullySeen) return;
+  agent->SetDestination(bully->transform().position());
+  audioQueue->QueueAudio(audNoBullying);
+  bullySeen = true;
+}
+
+void PrincipalScript::OnTriggerStay(Collider& other) {
+  if (other.gameObject().name == "Office Trigger") inOffice = true;
+  if (other.CompareTag("Player") && angry) GiveDetention();
+}
+
+void PrincipalScript::GiveDetention() {
+  inOffice = true;
+  playerScript->principalBugFixer = 0;
+  agent->Warp(principalDetentionPoint->transform().position());
+  agent->isStopped = true;
+  const Vector3 seat = playerDetentionPoint->transform().position();
+  player->transform().SetPosition({seat.x, 4, seat.z});
+  audioQueue->QueueAudio(aud_Delay);
+  audioQueue->QueueAudio(audTimes[detentions]);
+  audioQueue->QueueAudio(audDetention);
+  audioQueue->QueueAudio(audScolds[math::RoundToInt(Random::Range(0.0f, 2.0f))]);
+  officeDoor->LockDoor(static_cast<float>(lockTime[detentions]));
+  if (velkoScript->isActiveAndEnabled()) velkoScript->Hear(transform().position(), 8);
+  coolDown = 5;
+  angry = false;
+  detentions = std::min(detentions + 1, 4);
+}
+
+void PrincipalScript::OnTriggerExit(Collider& other) {
+  const std::string& name = other.gameObject().name;
+  if (name == "Office Trigger") inOffice = false;
+  if (name == "Its a Bully") bullySeen = false;
+}
+
+ZUDAV_REGISTER(PrincipalScript) {
+  Register<PrincipalScript>("PrincipalScript")
+      .Field("seesRuleBreak", &PrincipalScript::seesRuleBreak)
+      .Field("player", &PrincipalScript::player)
+      .Field("bully", &PrincipalScript::bully)
+      .Field("bullySeen", &PrincipalScript::bullySeen)
+      .Field("playerScript", &PrincipalScript::playerScript)
+      .Field("bullyScript", &PrincipalScript::bullyScript)
+      .Field("velkoScript", &PrincipalScript::velkoScript)
+      .Field("wanderTarget", &PrincipalScript::wanderTarget)
+      .Field("wanderer", &PrincipalScript::wanderer)
+      .Field("officeDoor", &PrincipalScript::officeDoor)
+      .Field("principalDetentionPoint", &PrincipalScript::principalDetentionPoint)
+      .Field("playerDetentionPoint", &PrincipalScript::playerDetentionPoint)
+      .Field("coolDown", &PrincipalScript::coolDown)
+      .Field("timeSeenRuleBreak", &PrincipalScript::timeSeenRuleBreak)
+      .Field("angry", &PrincipalScript::angry)
+      .Field("inOffice", &PrincipalScript::inOffice)
+      .Field("audTimes", &PrincipalScript::audTimes)
+      .Field("audScolds", &PrincipalScript::audScolds)
+      .Field("audDetention", &PrincipalScript::audDetention)
+      .Field("audNoDrinking", &PrincipalScript::audNoDrinking)
+      .Field("audNoBullying", &PrincipalScript::audNoBullying)
+      .Field("audNoFaculty", &PrincipalScript::audNoFaculty)
+      .Field("audNoRunning", &PrincipalScript::audNoRunning)
+      .Field("audNoEscaping", &PrincipalScript::audNoEscaping)
+      .Field("aud_Whistle", &PrincipalScript::aud_Whistle)
+      .Field("aud_Delay", &PrincipalScript::aud_Delay)
+      .Field("quietAudioDevice", &PrincipalScript::quietAudioDevice);
+}
+
+}  // namespace zudav
