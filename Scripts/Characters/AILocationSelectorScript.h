@@ -12,6 +12,8 @@ class SceneObject;
 
 class AILocationSelectorScript : public Component {
  public:
+  static constexpr int kHallwayLocations = 16;
+
   // 0..15 lie in hallways; 16..28 are reached only by school-wide choices.
   std::vector<Ref<SceneObject>> newLocation = std::vector<Ref<SceneObject>>(29);
 

@@ -1,5 +1,7 @@
 #include "Scripts/Characters/BullyScript.h"
 
+#include <algorithm>
+
 #include "Platform/Audio/AudioSource.h"
 #include "Platform/Core/Random.h"
 #include "Platform/Core/SceneObject.h"
@@ -24,20 +26,31 @@ void BullyScript::Start() {
 
 void BullyScript::Activate() {
   const Vector3 playerAt = player->transform().position();
-  Vector3 farthest{0};
-  float farthestDistance = -1;
-  for (int tries = 0; tries < kPlacementTries; ++tries) {
+  bool placed = false;
+  for (int tries = 0; tries < kPlacementTries && !placed; ++tries) {
     wanderer->GetNewTargetHallway();
-    const Vector3 spot = wanderTarget->transform().position() + Vector3(0, 5, 0);
-    const float distance = math::Distance(spot, playerAt);
-    if (distance > farthestDistance) {
+    transform().SetPosition(wanderTarget->transform().position() + Vector3(0, 5, 0));
+    placed = math::Distance(transform().position(), playerAt) >= 20;
+  }
+  if (!placed) transform().SetPosition(FarthestHallway());
+  active = true;
+}
+
+Vector3 BullyScript::FarthestHallway() const {
+  const Vector3 playerAt = player->transform().position();
+  Vector3 farthest = transform().position();
+  float farthestDistance = -1;
+  const int count = std::min(AILocationSelectorScript::kHallwayLocations, static_cast<int>(wanderer->newLocation.size()));
+  for (int i = 0; i < count; ++i) {
+    const Ref<SceneObject>& location = wanderer->newLocation[i];
+    if (!location) continue;
+    const Vector3 spot = location->transform().position() + Vector3(0, 5, 0);
+    if (const float distance = math::Distance(spot, playerAt); distance > farthestDistance) {
       farthest = spot;
       farthestDistance = distance;
     }
-    if (distance >= 20) break;
   }
-  transform().SetPosition(farthest);
-  active = true;
+  return farthest;
 }
 
 void BullyScript::Reset() {

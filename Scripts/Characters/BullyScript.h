@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "Platform/Core/Component.h"
+#include "Platform/Core/Math.h"
 #include "Platform/Core/Object.h"
 
 namespace zudav {
@@ -19,9 +20,10 @@ class SceneObject;
 
 class BullyScript : public Component {
  public:
-  // Hallway targets drawn before it settles for the farthest one seen: a school whose hallways all
-  // lie near the player must not keep the game drawing for ever.
-  static constexpr int kPlacementTries = 64;
+  // Hallway targets drawn before it gives up looking for one 20 units from the player and takes
+  // the farthest hallway location: a school whose hallways all lie near the player must not keep
+  // the game drawing for ever.
+  static constexpr int kPlacementTries = 100;
 
   Ref<SceneObject> player;
   Ref<GameControllerScript> gc;
@@ -44,6 +46,7 @@ class BullyScript : public Component {
 
  private:
   void Activate();
+  Vector3 FarthestHallway() const;
   void Reset();
 
   Ref<AudioSource> audioDevice;
