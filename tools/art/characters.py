@@ -127,11 +127,13 @@ def velko_head(s, cx, cy, k, level=0, angry=False, eyes=2):
 PRINCIPAL_SUIT = (48, 62, 112)
 
 
-def principal(name, level=0):
+def principal(name, level=0, stride=0):
+    """`stride` -1 or 1: mid-step, the left or the right foot lifted and the other arm swung forward."""
     s = Sheet(SIZE, SIZE, name)
-    for x in (112, 144):
-        limb(s, x, 196, x, 246, 22, 20, darker(PRINCIPAL_SUIT, 0.7), shade=0.3)
-        shoe(s, x + (x - 128) * 0.3, 255, 30, (70, 40, 30))
+    for side, x in ((-1, 112), (1, 144)):
+        lift = 10 if stride == side else 0
+        limb(s, x, 196, x + side * lift * 0.4, 246 - lift, 22, 20, darker(PRINCIPAL_SUIT, 0.7), shade=0.3)
+        shoe(s, x + (x - 128) * 0.3 + side * lift * 0.4, 255 - lift, 30, (70, 40, 30))
     # a wide, square trunk
     s.rrect(80, 96, 176, 204, 14, PRINCIPAL_SUIT, shade=0.5, width=1.8)
     s.shape([(112, 96), (144, 96), (128, 130)], (236, 232, 220), width=1.2)
@@ -146,10 +148,11 @@ def principal(name, level=0):
     s.stroke([(112, 98), (120, 140), (136, 140), (144, 98)], (200, 40, 40), width=1.3)
     s.rrect(124, 138, 140, 148, 3, (190, 196, 206), width=1.0)
     # arms folded behind the back: short stubs with fists at the hips
-    limb(s, 84, 104, 72, 170, 22, 18, PRINCIPAL_SUIT, shade=0.5)
-    limb(s, 172, 104, 184, 170, 22, 18, PRINCIPAL_SUIT, shade=0.5)
-    hand(s, 72, 176, 9, SKIN)
-    hand(s, 184, 176, 9, SKIN)
+    swing = 8 * stride   # the arm opposite the lifted foot comes forward, and so looks shorter
+    limb(s, 84, 104, 72, 170 + swing, 22, 18, PRINCIPAL_SUIT, shade=0.5)
+    limb(s, 172, 104, 184, 170 - swing, 22, 18, PRINCIPAL_SUIT, shade=0.5)
+    hand(s, 72, 176 + swing, 9, SKIN)
+    hand(s, 184, 176 - swing, 9, SKIN)
     # head: broad and bald, with a shine and a thick moustache
     s.rect(116, 82, 140, 98, darker(SKIN, 0.9), width=1.0)
     s.rrect(98, 30, 158, 92, 24, SKIN, shade=0.35, width=1.8)
@@ -437,7 +440,7 @@ TALKING = [
     ("Velko_Talk", "Velko, calm", LIP_SYNC + " of the tutor Velko; step 0 is the `sprite` of `velkoTutor`", velko, {}),
     ("Velko_Angry", "Velko hunting: red eyes, ruler raised",
      "`LipSync.syncedAltSprites[{i}]`; step 0 is the `sprite` of the chasing \"Velko\"", velko, {"angry": True}),
-    ("Principal_Talk", "The principal", "step 0 is the `sprite` of \"Principal of the Thing\"; " + LIP_SYNC, principal, {}),
+    ("Principal_Talk", "The principal", LIP_SYNC + " of \"Principal of the Thing\"", principal, {}),
     ("Playtime_Talk", "Playtime with her rope at her feet", "step 0 is the `sprite` of \"Playtime\"; " + LIP_SYNC, playtime, {}),
     ("Bully_Talk", "The bully blocking the hall", "step 0 is the `sprite` of \"Its a Bully\"; " + LIP_SYNC, bully, {}),
     ("Sweeper_Talk", "The sweeper cart", "step 0 is the `sprite` of \"Gotta Sweep\"; " + LIP_SYNC, sweeper, {}),
@@ -454,6 +457,10 @@ def register():
                 lambda n=f"{prefix}{level}", d=drawing, l=level, o=options: d(n, l, **o))
     add(f"{SPRITES}Velko_Slap.png", "Velko mid-swing with the ruler", "frame shown during a move pulse (with `slap`)",
         lambda: velko("velkoslap", 0, angry=True, slap=True))
+    for i, stride in enumerate((-1, 1)):
+        add(f"{SPRITES}Principal_Walk{i}.png", f"The principal mid-step, {('left', 'right')[i]} foot lifted",
+            "animator state \"Walking\" of \"Principal of the Thing\": Walk0 and Walk1 in turn",
+            lambda n=f"principalwalk{i}", st=stride: principal(n, 0, stride=st))
     for pose in ("up", "mid"):
         add(f"{SPRITES}Playtime_Rope_{pose}.png", f"Playtime skipping, rope {pose}",
             "animator state \"ActivateJumpRope\" of Playtime: cycle Talk0 (rope down), Rope_mid, Rope_up",

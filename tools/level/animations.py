@@ -1,9 +1,10 @@
-"""Animator controllers of the school (Assets/Animations/): Playtime skipping or sad, and the rope
-of the jump-rope screen."""
+"""Animator controllers of the school (Assets/Animations/): the principal's walk, Playtime skipping
+or sad, and the rope of the jump-rope screen."""
 from scene import ASSETS, write_json
 
 CHAR = "Sprites/Characters/"
 UI = "Sprites/UI/"
+PRINCIPAL = "Animations/Principal.json"
 PLAYTIME = "Animations/Playtime.json"
 JUMP_ROPE = "Animations/JumpRope.json"
 HEADER = ["Written by tools/level/animations.py."]
@@ -15,6 +16,13 @@ def _stepped(path, component, frames, length, loop):
     if path:
         track["path"] = path
     return {"loop": loop, "length": length, "tracks": [track]}
+
+
+def principal(sprite_child):
+    """He is always on his way somewhere: a step every 0.3 s."""
+    steps = [(0, f"{CHAR}Principal_Walk0.json"), (0.3, f"{CHAR}Principal_Walk1.json")]
+    return {"default": "Walking",
+            "states": [{"name": "Walking", "clip": _stepped(sprite_child, "SpriteRenderer", steps, 0.6, True)}]}
 
 
 def playtime(sprite_child):
@@ -55,6 +63,7 @@ def jump_rope():
     }
 
 
-def write(playtime_sprite_child):
+def write(principal_sprite_child, playtime_sprite_child):
+    write_json(ASSETS / PRINCIPAL, principal(principal_sprite_child), HEADER)
     write_json(ASSETS / PLAYTIME, playtime(playtime_sprite_child), HEADER)
     write_json(ASSETS / JUMP_ROPE, jump_rope(), HEADER)

@@ -67,7 +67,8 @@ def build(s, pace):
     s.add(v)
 
     pr = character(s, "principal", "Principal of the Thing", s.place("Principal"), pace.PRINCIPAL_SPEED,
-                   sprite=f"{CHAR}Principal_Talk0.json")
+                   sprite=f"{CHAR}Principal_Walk0.json")
+    pr.add("Animator", controller=Asset(animations.PRINCIPAL))
     quiet = pr.child(Obj("principalWhistle", name="Whistle").add("AudioSource", volume=0.6))
     pr.add("AudioQueueScript")
     pr.add("PrincipalScript", player=Ref(s.player), bully=Ref(s.bully), playerScript=Ref(s.player, "PlayerScript"),

@@ -262,7 +262,7 @@ def main():
     plan = Plan(HERE / "School.plan")
     s, count = build(plan)
     writer = Writer(strict=args.strict)
-    animations.write(s.playtime.sprite.id)
+    animations.write(s.principal.sprite.id, s.playtime.sprite.id)
     for prefab in (s.prefab_mathgame, s.prefab_notebook, *s.prefab_door.values(), s.prefab_swinging,
                    s.prefab_pickup, s.prefab_bsoda, s.prefab_alarm):
         write_prefab(prefab.path, prefab.root, ["Written by tools/level/make_school.py."], writer=Writer(strict=args.strict))

@@ -3,7 +3,8 @@
 frames (with a runner script where the view needs arranging), and writes docs/screenshots/*.png
 at 960 x 540 and six bits a colour channel.
 
-Usage: xvfb-run -a -s "-screen 0 1280x720x24" tools/level/screenshots.py [ZUDAV]   (default build/zudav)
+Usage: xvfb-run -a -s "-screen 0 1280x720x24" tools/level/screenshots.py [ZUDAV [NAME...]]
+  ZUDAV defaults to build/zudav; NAMEs pick some of the shots (all by default).
 """
 import os
 import pathlib
@@ -16,6 +17,7 @@ from pictures import png, read_png, scaled  # noqa: E402
 from scene import REPO  # noqa: E402
 
 OUT = REPO / "docs" / "screenshots"
+CHASE = "2 call GameControllerScript.ActivateSpoopMode\n3 set GameControllerScript.debugMode true\n"
 # name: (scene, frames, runner script, seed)
 SHOTS = {
     "warning": ("Warning", 5, "", 1),
@@ -25,6 +27,17 @@ SHOTS = {
                                 '7 axis "Mouse X" 0\n', 1),
     "chase": ("School", 60, "10 call GameControllerScript.GetAngry 1\n40 set Velko/Transform.position [0,4,-106]\n", 1),
     "gameover": ("GameOver", 5, "", 3),
+    # The characters, let loose at once (debug mode keeps the teacher from ending the game).
+    "principal": ("School", 45, CHASE + '6 set "Principal of the Thing/Transform.position" [0,4,-85]\n'
+                                        '7 set PlayerScript.guiltType "running"\n7 set PlayerScript.guilt 5\n', 1),
+    "detention": ("School", 110, CHASE + '6 set "Principal of the Thing/Transform.position" [0,4,-112]\n'
+                                        '7 set PlayerScript.guiltType "running"\n7 set PlayerScript.guilt 5\n'
+                                        '100 axis "Mouse X" -0.315\n101 axis "Mouse X" 0\n', 1),
+    "playtime": ("School", 30, CHASE + '6 set Playtime/Transform.position [0,4,-80]\n', 1),
+    "jumprope": ("School", 60, CHASE + '6 set Playtime/Transform.position [0,4,-114]\n', 1),
+    "bully": ("School", 30, CHASE + '6 set "Its a Bully/BullyScript.waitTime" 999\n'
+                                    '6 set "Its a Bully/Transform.position" [0,5,-100]\n'
+                                    '6 set "Its a Bully/BullyScript.active" true\n', 1),
 }
 
 
@@ -34,7 +47,8 @@ def main():
     with tempfile.TemporaryDirectory() as tmp:
         prefs = pathlib.Path(tmp) / "prefs.json"
         prefs.write_text('{"CurrentMode": "story", "MouseSensitivity": 200.0}\n')
-        for name, (scene, frames, script, seed) in SHOTS.items():
+        chosen = sys.argv[2:] or list(SHOTS)
+        for name, (scene, frames, script, seed) in ((n, SHOTS[n]) for n in chosen):
             shot = pathlib.Path(tmp) / f"{name}.png"
             command = [zudav, "--scene", scene, "--frames", str(frames), "--size", "1280x720", "--seed", str(seed),
                        "--prefs", str(prefs), "--screenshot", str(shot)]
