@@ -72,10 +72,11 @@ void BullyScript::Update() {
 }
 
 void BullyScript::FixedUpdate() {
+  if (!active) return;  // below the floor it sees nothing worth a look
   const Vector3 here = transform().position();
   const Vector3 playerAt = player->transform().position();
   const auto hit = CastSightRay(here + Vector3(0, 4, 0), playerAt - here);
-  if (hit && hit->object->CompareTag("Player") && math::Distance(here, playerAt) <= 30 && active) {
+  if (hit && hit->object->CompareTag("Player") && math::Distance(here, playerAt) <= 30) {
     if (!spoken) {
       audioDevice->PlayOneShot(aud_Taunts[DrawIndex(1)]);
       spoken = true;

@@ -64,8 +64,12 @@ void PlaytimeScript::FixedUpdate() {
   }
   const Vector3 here = transform().position();
   const Vector3 playerAt = player->transform().position();
-  const auto hit = CastSightRay(here, playerAt - here);
-  if (hit && hit->object->CompareTag("Player") && math::Distance(here, playerAt) <= 80 && playCool <= 0) {
+  bool seen = false;
+  if (playCool <= 0 && math::Distance(here, playerAt) <= 80) {  // only then is a look worth its ray
+    const auto hit = CastSightRay(here, playerAt - here);
+    seen = hit && hit->object->CompareTag("Player");
+  }
+  if (seen) {
     playerSeen = true;
     TargetPlayer();
   } else if (playerSeen && coolDown <= 0) {

@@ -45,16 +45,23 @@ void PrincipalScript::FixedUpdate() {
     TargetPlayer();
     return;
   }
+  // A look is taken only when what it could see would matter.
   const Vector3 here = transform().position();
-  const auto playerHit = CastSightRay(here, player->transform().position() - here, QueryTriggers::Ignore);
-  if (playerScript->guilt > 0 && playerHit && playerHit->object->CompareTag("Player") && !inOffice) {
+  bool guiltySeen = false;
+  if (playerScript->guilt > 0 && !inOffice) {
+    const auto hit = CastSightRay(here, player->transform().position() - here);
+    guiltySeen = hit && hit->object->CompareTag("Player");
+  }
+  if (guiltySeen) {
     seesRuleBreak = true;
   } else {
     seesRuleBreak = false;
     if (glm::length(agent->velocity()) <= 1 && coolDown <= 0) Wander();
   }
-  const auto bullyHit = CastSightRay(here, bully->transform().position() - here, QueryTriggers::Collide);
-  if (bullyScript->guilt > 0 && bullyHit && bullyHit->object->name == "Its a Bully" && !inOffice) TargetBully();
+  if (bullyScript->guilt > 0 && !inOffice) {
+    const auto hit = CastSightRay(here, bully->transform().position() - here, QueryTriggers::Collide);
+    if (hit && hit->object->name == "Its a Bully") TargetBully();
+  }
 }
 
 void PrincipalScript::TargetPlayer() {
