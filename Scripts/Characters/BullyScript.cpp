@@ -104,10 +104,10 @@ void BullyScript::OnTriggerStay(Collider& other) {
 
 ZUDAV_REGISTER(BullyScript) {
   Register<BullyScript>("BullyScript")
-      .Field("player", &BullyScript::player)
-      .Field("gc", &BullyScript::gc)
-      .Field("wanderTarget", &BullyScript::wanderTarget)
-      .Field("wanderer", &BullyScript::wanderer)
+      .Field("player", &BullyScript::player).Required()
+      .Field("gc", &BullyScript::gc).Required()
+      .Field("wanderTarget", &BullyScript::wanderTarget).Required()
+      .Field("wanderer", &BullyScript::wanderer).Required()
       .Field("waitTime", &BullyScript::waitTime)
       .Field("activeTime", &BullyScript::activeTime)
       .Field("guilt", &BullyScript::guilt)

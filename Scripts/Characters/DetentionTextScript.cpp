@@ -21,7 +21,7 @@ void DetentionTextScript::Update() {
 }
 
 ZUDAV_REGISTER(DetentionTextScript) {
-  Register<DetentionTextScript>("DetentionTextScript").Field("door", &DetentionTextScript::door);
+  Register<DetentionTextScript>("DetentionTextScript").Field("door", &DetentionTextScript::door).Required();
 }
 
 }  // namespace zudav

@@ -67,11 +67,11 @@ void JumpRopeScript::ShowCount() { jumpCount->text = std::to_string(jumps) + "/"
 
 ZUDAV_REGISTER(JumpRopeScript) {
   Register<JumpRopeScript>("JumpRopeScript")
-      .Field("jumpCount", &JumpRopeScript::jumpCount)
-      .Field("rope", &JumpRopeScript::rope)
-      .Field("cs", &JumpRopeScript::cs)
-      .Field("ps", &JumpRopeScript::ps)
-      .Field("playtime", &JumpRopeScript::playtime)
+      .Field("jumpCount", &JumpRopeScript::jumpCount).Required()
+      .Field("rope", &JumpRopeScript::rope).Required()
+      .Field("cs", &JumpRopeScript::cs).Required()
+      .Field("ps", &JumpRopeScript::ps).Required()
+      .Field("playtime", &JumpRopeScript::playtime).Required()
       .Field("jumps", &JumpRopeScript::jumps)
       .Field("jumpDelay", &JumpRopeScript::jumpDelay)
       .Field("ropePosition", &JumpRopeScript::ropePosition)

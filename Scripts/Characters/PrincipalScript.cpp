@@ -126,17 +126,17 @@ void PrincipalScript::OnTriggerExit(Collider& other) {
 ZUDAV_REGISTER(PrincipalScript) {
   Register<PrincipalScript>("PrincipalScript")
       .Field("seesRuleBreak", &PrincipalScript::seesRuleBreak)
-      .Field("player", &PrincipalScript::player)
-      .Field("bully", &PrincipalScript::bully)
+      .Field("player", &PrincipalScript::player).Required()
+      .Field("bully", &PrincipalScript::bully).Required()
       .Field("bullySeen", &PrincipalScript::bullySeen)
-      .Field("playerScript", &PrincipalScript::playerScript)
-      .Field("bullyScript", &PrincipalScript::bullyScript)
-      .Field("velkoScript", &PrincipalScript::velkoScript)
-      .Field("wanderTarget", &PrincipalScript::wanderTarget)
-      .Field("wanderer", &PrincipalScript::wanderer)
-      .Field("officeDoor", &PrincipalScript::officeDoor)
-      .Field("principalDetentionPoint", &PrincipalScript::principalDetentionPoint)
-      .Field("playerDetentionPoint", &PrincipalScript::playerDetentionPoint)
+      .Field("playerScript", &PrincipalScript::playerScript).Required()
+      .Field("bullyScript", &PrincipalScript::bullyScript).Required()
+      .Field("velkoScript", &PrincipalScript::velkoScript).Required()
+      .Field("wanderTarget", &PrincipalScript::wanderTarget).Required()
+      .Field("wanderer", &PrincipalScript::wanderer).Required()
+      .Field("officeDoor", &PrincipalScript::officeDoor).Required()
+      .Field("principalDetentionPoint", &PrincipalScript::principalDetentionPoint).Required()
+      .Field("playerDetentionPoint", &PrincipalScript::playerDetentionPoint).Required()
       .Field("coolDown", &PrincipalScript::coolDown)
       .Field("timeSeenRuleBreak", &PrincipalScript::timeSeenRuleBreak)
       .Field("angry", &PrincipalScript::angry)
@@ -151,7 +151,7 @@ ZUDAV_REGISTER(PrincipalScript) {
       .Field("audNoEscaping", &PrincipalScript::audNoEscaping)
       .Field("aud_Whistle", &PrincipalScript::aud_Whistle)
       .Field("aud_Delay", &PrincipalScript::aud_Delay)
-      .Field("quietAudioDevice", &PrincipalScript::quietAudioDevice);
+      .Field("quietAudioDevice", &PrincipalScript::quietAudioDevice).Required();
 }
 
 }  // namespace zudav
