@@ -10,4 +10,9 @@ namespace zudav {
 
 std::optional<RaycastHit> CastAimingRay();
 
+// The ray cast once a frame, for components that all ask about the same click. Ray casts see moved
+// and deactivated objects at once, so each asking for itself would see past whatever the first one
+// took away and take what lies behind it.
+const std::optional<RaycastHit>& AimingRayOfTheFrame();
+
 }  // namespace zudav

@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "Platform/Audio/AudioSource.h"
+#include "Platform/Core/Log.h"
+#include "Platform/Core/Random.h"
 #include "Platform/Core/Time.h"
 #include "Platform/Core/World.h"
 #include "Platform/Input/Input.h"
@@ -13,6 +15,7 @@
 #include "Platform/Render/PostProcessLayer.h"
 #include "Platform/Render/RenderSettings.h"
 #include "Platform/Render/Texture.h"
+#include "Platform/Serialization/PropertyPath.h"
 #include "Platform/Serialization/Registry.h"
 #include "Platform/UI/RawImage.h"
 #include "Platform/UI/RectTransform.h"
@@ -29,7 +32,9 @@
 #include "Scripts/Story/DefterHizArttirici.h"
 #include "Scripts/Story/TextFadeOut.h"
 #include "Scripts/World/DoorScript.h"
+#include "Scripts/World/AlarmClockScript.h"
 #include "Scripts/World/SwingingDoorScript.h"
+#include "Scripts/World/TapePlayerScript.h"
 
 namespace zudav {
 namespace {
@@ -47,6 +52,28 @@ std::vector<AudioSource*> ActiveAudioSources() {
 
 void SetActiveAll(const std::vector<Ref<SceneObject>>& objects, bool active) {
   for (const Ref<SceneObject>& o : objects) o->SetActive(active);
+}
+
+// Playtime and First Prize are reached by path through the registry, so that the scissors work with
+// whatever the scene supplies; one the game cannot reach is logged and left alone.
+bool InvokeByPath(const std::string& path) {
+  try {
+    PropertyPath::Call(path).Invoke(nullptr);
+    return true;
+  } catch (const PathError& e) {
+    Log::Error(std::string("The safety scissors cannot reach ") + path + ": " + e.what());
+    return false;
+  }
+}
+
+bool WriteByPath(const std::string& path, const Json& value) {
+  try {
+    PropertyPath::Value(path).Write(value);
+    return true;
+  } catch (const PathError& e) {
+    Log::Error(std::string("The safety scissors cannot reach ") + path + ": " + e.what());
+    return false;
+  }
 }
 
 }  // namespace
@@ -259,35 +286,35 @@ void GameControllerScript::CollectItem(int item_ID) {
   UpdateItemName();
 }
 
-// Items 6, 7, 9 to 12, and the quarter at the pay phone, act on things that do not exist yet:
-// there they do nothing and stay in their slot.
 void GameControllerScript::UseItem() {
   switch (item[itemSelected]) {
-    case 1:  // energy bar
+    case 1:  // energy bar: twice the bar, which the player's next stamina step brings back to full
       player->stamina = player->maxStamina * 2;
       ResetItem();
       break;
     case 2:  // door lock
-      if (Collider* door = AimedWithinReach(); door && door->CompareTag("SwingingDoor")) {
-        door->GetComponent<SwingingDoorScript>()->LockDoor(15);
-        ResetItem();
-      }
-      break;
-    case 3:  // the principal's keys open a locked door only
-      if (Collider* aimed = AimedWithinReach(); aimed && aimed->CompareTag("Door")) {
-        DoorScript* door = aimed->GetComponent<DoorScript>();
-        if (door->DoorLocked()) {
-          door->UnlockDoor();
-          door->OpenDoor();
+      if (Collider* aimed = AimedWithinReach(); aimed && aimed->CompareTag("SwingingDoor")) {
+        if (auto* door = aimed->GetComponent<SwingingDoorScript>()) {
+          door->LockDoor(15);
           ResetItem();
+        } else {
+          Log::Error("\"" + aimed->gameObject().name + "\" is tagged SwingingDoor but has no SwingingDoorScript");
         }
       }
       break;
+    case 3:  // the principal's keys open a locked door only
+      if (DoorScript* door = AimedDoor(); door && door->DoorLocked()) {
+        door->UnlockDoor();
+        door->OpenDoor();
+        ResetItem();
+      }
+      break;
     case 4:  // BSODA
-      Instantiate(*bsodaSpray, playerTransform->transform().position(), cameraTransform->transform().rotation());
-      ResetItem();
-      player->ResetGuilt("drink", 1);
-      audioDevice->PlayOneShot(aud_Soda);
+      if (PlaceItem(bsodaSpray, "BSODA")) {
+        ResetItem();
+        player->ResetGuilt("drink", 1);
+        audioDevice->PlayOneShot(aud_Soda);
+      }
       break;
     case 5:  // quarter
       if (Collider* machine = AimedWithinReach()) {
@@ -298,26 +325,106 @@ void GameControllerScript::UseItem() {
         } else if (name == "ZestyMachine") {
           ResetItem();
           CollectItem(1);
+        } else if (name == "PayPhone" && PlayMachine(*machine)) {
+          ResetItem();
         }
       }
       break;
+    case 6:  // tape
+      if (Collider* machine = AimedWithinReach();
+          machine && machine->gameObject().name == "TapePlayer" && PlayMachine(*machine))
+        ResetItem();
+      break;
+    case 7:  // alarm clock
+      if (SceneObject* clock = PlaceItem(alarmClock, "alarm clock")) {
+        if (auto* alarm = clock->GetComponent<AlarmClockScript>()) alarm->velko = velkoScrpt;
+        else Log::Error("The alarm clock template has no AlarmClockScript: it will never ring");
+        ResetItem();
+      }
+      break;
     case 8:  // door spray
-      if (Collider* door = AimedWithinReach(); door && door->CompareTag("Door")) {
-        door->GetComponent<DoorScript>()->SilenceDoor();
+      if (DoorScript* door = AimedDoor()) {
+        door->SilenceDoor();
         ResetItem();
         audioDevice->PlayOneShot(aud_Spray);
       }
+      break;
+    case 9:
+      UseScissors();
+      break;
+    case 10:  // boots
+      player->ActivateBoots();
+      StartRoutine(BootAnimation());
+      ResetItem();
+      break;
+    case 11:
+      StartRoutine(Teleporter());
+      ResetItem();
+      break;
+    case 12:  // the sweet
+      StartRoutine(OyuncuHizlandirma());
+      ResetItem();
       break;
     default:
       break;
   }
 }
 
-Collider* GameControllerScript::AimedWithinReach() const {
+Collider* GameControllerScript::Aimed() const {
+  if (!Camera::main()) {
+    Log::Warning("There is no main camera to aim the " + ItemName(item[itemSelected]) + " with");
+    return nullptr;
+  }
   const auto hit = CastAimingRay();
-  if (!hit) return nullptr;
-  const float distance = math::Distance(playerTransform->transform().position(), hit->collider->transform().position());
-  return distance <= kItemReach ? hit->collider : nullptr;
+  return hit ? hit->collider : nullptr;
+}
+
+Collider* GameControllerScript::AimedWithinReach() const {
+  Collider* aimed = Aimed();
+  if (!aimed) return nullptr;
+  const float distance = math::Distance(playerTransform->transform().position(), aimed->transform().position());
+  return distance <= kItemReach ? aimed : nullptr;
+}
+
+DoorScript* GameControllerScript::AimedDoor() const {
+  Collider* aimed = AimedWithinReach();
+  if (!aimed || !aimed->CompareTag("Door")) return nullptr;
+  auto* door = aimed->GetComponent<DoorScript>();
+  if (!door) Log::Error("\"" + aimed->gameObject().name + "\" is tagged Door but has no DoorScript");
+  return door;
+}
+
+SceneObject* GameControllerScript::PlaceItem(const Ref<SceneObject>& itemTemplate, const char* what) {
+  if (!itemTemplate || !cameraTransform) {
+    Log::Error(std::string("The ") + what + " cannot be used: the game controller has no " +
+               (itemTemplate ? "camera object" : "template") + " for it");
+    return nullptr;
+  }
+  return &Instantiate(*itemTemplate, playerTransform->transform().position(), cameraTransform->transform().rotation());
+}
+
+bool GameControllerScript::PlayMachine(Collider& machine) {
+  auto* tape = machine.GetComponent<TapePlayerScript>();
+  if (!tape) {
+    Log::Error("\"" + machine.gameObject().name + "\" has no TapePlayerScript to play");
+    return false;
+  }
+  tape->Play();
+  return true;
+}
+
+// The jump rope is cut wherever the player looks; otherwise they stop First Prize from any distance.
+void GameControllerScript::UseScissors() {
+  if (player->jumpRope) {
+    player->DeactivateJumpRope();
+    if (playtime) InvokeByPath(playtime->name + "/PlaytimeScript.Disappoint");
+    ResetItem();
+    return;
+  }
+  Collider* aimed = Aimed();
+  if (aimed && aimed->gameObject().name == "1st Prize" && firstPrize &&
+      WriteByPath(firstPrize->name + "/FirstPrizeScript.crazyTime", 15))
+    ResetItem();
 }
 
 void GameControllerScript::ResetItem() { LoseItem(itemSelected); }
@@ -328,10 +435,10 @@ void GameControllerScript::LoseItem(int id) {
   UpdateItemName();
 }
 
-void GameControllerScript::UpdateItemName() {
-  const int id = item[itemSelected];
-  // The scene supplies a name per item id; an id without one shows no name.
-  itemText->text = id >= 0 && id < static_cast<int>(itemNames.size()) ? itemNames[id] : std::string();
+void GameControllerScript::UpdateItemName() { itemText->text = ItemName(item[itemSelected]); }
+
+std::string GameControllerScript::ItemName(int id) const {
+  return id >= 0 && id < static_cast<int>(itemNames.size()) ? itemNames[id] : std::string();
 }
 
 void GameControllerScript::IncreaseItemSelection() {
@@ -347,6 +454,86 @@ void GameControllerScript::DecreaseItemSelection() {
 void GameControllerScript::UpdateItemSelection() {
   itemSelect->SetAnchoredPosition(Vector2(static_cast<float>(itemSelectOffset[itemSelected]), -2));
   UpdateItemName();
+}
+
+// ---- item sequences ----------------------------------------------------------------------------
+
+void GameControllerScript::Teleport() {
+  AILocationSelector->GetNewTarget();
+  playerTransform->transform().SetPosition(AILocationSelector->transform().position() + Vector3(0, player->height, 0));
+  audioDevice->PlayOneShot(aud_Teleport);
+}
+
+// 12 to 15 jumps, the gaps growing from 0.2 s by a tenth each; with its controller and collider
+// off the player touches nothing meanwhile.
+Routine GameControllerScript::Teleporter() {
+  playerCharacter->enabled = false;
+  playerCollider->enabled = false;
+  const int teleports = Random::Range(12, 16);
+  int teleportCount = 0;
+  float baseTime = 0.2f;
+  float currentTime = 0.2f;
+  const float increaseFactor = 1.1f;
+  while (teleportCount < teleports) {
+    currentTime -= Time::deltaTime;
+    if (currentTime < 0) {
+      Teleport();
+      teleportCount += 1;
+      baseTime *= increaseFactor;
+      currentTime = baseTime;
+    }
+    player->height = flipped ? 6 : 4;
+    co_await NextFrame{};
+  }
+  playerCharacter->enabled = true;
+  playerCollider->enabled = true;
+}
+
+// The boots slide down out of view in about 2 s, stay away until 15 s after the start, then slide
+// back up and go.
+Routine GameControllerScript::BootAnimation() {
+  if (!boots) {
+    Log::Error("The game controller has no boots image to show");
+    co_return;
+  }
+  const auto setHeight = [this](float y) {
+    Transform& image = boots->transform();
+    Vector3 p = image.localPosition();
+    p.y = y;
+    image.SetLocalPosition(p);
+  };
+  float time = 15;
+  float height = 375;
+  boots->gameObject().SetActive(true);
+  while (height > -375) {
+    height -= Time::deltaTime * 375;
+    time -= Time::deltaTime;
+    setHeight(height);
+    co_await NextFrame{};
+  }
+  setHeight(-375);
+  boots->gameObject().SetActive(false);
+  while (time > 0) {
+    time -= Time::deltaTime;
+    co_await NextFrame{};
+  }
+  boots->gameObject().SetActive(true);
+  while (height < 375) {
+    height += Time::deltaTime * 375;
+    setHeight(height);
+    co_await NextFrame{};
+  }
+  setHeight(375);
+  boots->gameObject().SetActive(false);
+}
+
+// Halved rather than restored, so that what the notebooks added meanwhile stays.
+Routine GameControllerScript::OyuncuHizlandirma() {
+  player->walkSpeed *= 2;
+  player->runSpeed *= 2;
+  co_await WaitSeconds(10);
+  player->walkSpeed /= 2;
+  player->runSpeed /= 2;
 }
 
 void GameControllerScript::SetSlot(int slot, int itemId) {
@@ -447,7 +634,8 @@ ZUDAV_REGISTER(GameControllerScript) {
       .Operation("UpdateItemName", &G::UpdateItemName)
       .Operation("IncreaseItemSelection", &G::IncreaseItemSelection)
       .Operation("DecreaseItemSelection", &G::DecreaseItemSelection)
-      .Operation("UpdateItemSelection", &G::UpdateItemSelection);
+      .Operation("UpdateItemSelection", &G::UpdateItemSelection)
+      .Operation("Teleport", &G::Teleport);
 }
 
 }  // namespace zudav

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Platform/Core/Component.h"
+#include "Platform/Core/Routine.h"
 #include "Platform/Core/SceneObject.h"
 
 namespace zudav {
@@ -25,6 +26,7 @@ class Texture;
 class AILocationSelectorScript;
 class CursorControllerScript;
 class DefterHizArttirici;
+class DoorScript;
 class EntranceScript;
 class FirstPrizeScript;
 class InputManager;
@@ -144,10 +146,28 @@ class GameControllerScript : public Component {
   void DecreaseItemSelection();
   void UpdateItemSelection();
 
+  // Item sequences, run on this component.
+  Routine Teleporter();
+  Routine BootAnimation();
+  Routine OyuncuHizlandirma();
+  void Teleport();
+
  private:
-  // The collider the aiming ray hits, if the player stands within reach of its object.
+  // The collider the aiming ray hits; none when it hits nothing or there is no camera to aim with.
+  Collider* Aimed() const;
+  // The same, if the player stands within reach of its object.
   Collider* AimedWithinReach() const;
+  // A copy of an item's template where the player stands, turned the way the camera looks; none
+  // (and a log line) when the scene lacks the template or the camera.
+  SceneObject* PlaceItem(const Ref<SceneObject>& itemTemplate, const char* what);
+  // The door tagged "Door" that the aiming ray hits within reach.
+  DoorScript* AimedDoor() const;
+  // Plays the machine the quarter or the tape was used on.
+  bool PlayMachine(Collider& machine);
+  void UseScissors();
   void SetSlot(int slot, int itemId);
+  // The scene's name for an item id; none for an id past the scene's list.
+  std::string ItemName(int id) const;
   void HandleInput(InputManager& input);
   void MoveSelectionFrame();
   void GameOverCountdownStep();

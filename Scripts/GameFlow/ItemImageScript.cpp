@@ -1,0 +1,27 @@
+#include "Scripts/GameFlow/ItemImageScript.h"
+
+#include "Platform/Render/Texture.h"
+#include "Platform/Serialization/Registry.h"
+#include "Platform/UI/RawImage.h"
+#include "Scripts/GameFlow/GameControllerScript.h"
+
+namespace zudav {
+
+void ItemImageScript::Update() {
+  if (!gs) {
+    sprite->texture = noItemSprite;
+    return;
+  }
+  const std::shared_ptr<Texture>& shown = gs->itemSlot[gs->itemSelected]->texture;
+  sprite->texture = shown == blankSprite ? noItemSprite : shown;
+}
+
+ZUDAV_REGISTER(ItemImageScript) {
+  Register<ItemImageScript>("ItemImageScript")
+      .Field("sprite", &ItemImageScript::sprite)
+      .Field("noItemSprite", &ItemImageScript::noItemSprite)
+      .Field("blankSprite", &ItemImageScript::blankSprite)
+      .Field("gs", &ItemImageScript::gs);
+}
+
+}  // namespace zudav
