@@ -125,10 +125,14 @@ TEST(GameController, TheSodaIsSprayedWhereThePlayerStandsFacingTheViewsWay) {
   gc.CollectItem(4);
   s.Press(KeyCode::Mouse1);
   SceneObject& spray = s.world.Object("BSODA Spray(Clone)");
-  EXPECT_EQ(spray.transform().position(), Vector3(0, 4, 0));
+  EXPECT_EQ(spray.transform().position().y, 4);
+  EXPECT_NEAR(spray.transform().position().z, 0, 1e-4);
   EXPECT_NEAR(spray.transform().eulerAngles().y, 90, 1e-3);
   EXPECT_EQ(gc.item[0], 0);
   EXPECT_EQ(s.Played("Soda.wav").size(), 1u);
+  EXPECT_EQ(gc.player->guiltType, "drink");
+  s.world.StepSeconds(1);
+  EXPECT_NEAR(spray.transform().position().x, 40, 2) << "from the player, the camera's way";
 }
 
 TEST(GameController, AQuarterBuysFromAMachineWithinReach) {

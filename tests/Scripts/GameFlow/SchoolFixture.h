@@ -58,11 +58,13 @@ struct SchoolFixture {
     if (!c) throw std::runtime_error(objectName + " lacks the component");
     return *c;
   }
-  bool Active(const std::string& objectName) {
+  bool Active(const std::string& objectName) { return Find(objectName).activeInHierarchy(); }
+  // Active or not.
+  SceneObject& Find(const std::string& objectName) {
     for (auto& o : world.scene().objects())
-      if (o->name == objectName) return o->activeInHierarchy();
+      if (o->name == objectName) return *o;
     ADD_FAILURE() << "no object named " << objectName;
-    return false;
+    throw std::runtime_error("missing object " + objectName);
   }
   // Sounds whose clip path ends with `clip`.
   std::vector<SoundEvent> Played(const std::string& clip) const {
