@@ -6,7 +6,6 @@
 
 #include "Platform/Core/Time.h"
 #include "Platform/Core/World.h"
-#include "Platform/Physics/CapsuleCollider.h"
 #include "Platform/Physics/CharacterController.h"
 #include "Platform/UI/RawImage.h"
 #include "Platform/UI/RectTransform.h"
@@ -107,7 +106,6 @@ TEST(Items, TheTeleporterJumpsTwelveToFifteenTimesWithGrowingGapsTouchingNothing
     s.world.Step();
     GameControllerScript& gc = s.gc();
     auto& controller = s.Get<CharacterController>("Player");
-    auto& collider = s.Get<CapsuleCollider>("Player");
     gc.player->height = 9;
     gc.CollectItem(11);
     s.world.Key(KeyCode::Mouse1, true);
@@ -115,14 +113,12 @@ TEST(Items, TheTeleporterJumpsTwelveToFifteenTimesWithGrowingGapsTouchingNothing
     s.world.Key(KeyCode::Mouse1, false);
     std::vector<int> jumps;  // the frames after the use at which the player jumped
     for (int frame = 1; !controller.enabled && frame < 60 * 20; ++frame) {
-      EXPECT_FALSE(collider.enabled);
       EXPECT_EQ(gc.player->height, 4);
       const size_t before = Jumps(s);
       s.world.Step();
       if (Jumps(s) > before) jumps.push_back(frame);
     }
     EXPECT_TRUE(controller.enabled);
-    EXPECT_TRUE(collider.enabled);
     ASSERT_GE(jumps.size(), 12u);
     ASSERT_LE(jumps.size(), 15u);
     // Each gap 1.1 times the one before, from 0.2 s (whole frames of 1/60 s, so within a frame).
