@@ -1,5 +1,6 @@
 #include "Scripts/GameFlow/GameControllerScript.h"
 
+#include <functional>
 #include <vector>
 
 #include "Platform/Audio/AudioSource.h"
@@ -55,25 +56,24 @@ void SetActiveAll(const std::vector<Ref<SceneObject>>& objects, bool active) {
 }
 
 // Playtime and First Prize are reached by path through the registry, so that the scissors work with
-// whatever the scene supplies; one the game cannot reach is logged and left alone.
-bool InvokeByPath(const std::string& path) {
+// whatever characters the scene supplies; one they cannot reach is only noted, since a school may
+// leave a character out.
+bool ReachCharacter(const std::function<void()>& act) {
   try {
-    PropertyPath::Call(path).Invoke(nullptr);
+    act();
     return true;
   } catch (const PathError& e) {
-    Log::Error(std::string("The safety scissors cannot reach ") + path + ": " + e.what());
+    Log::Warning(std::string("The safety scissors cannot reach ") + e.what());
     return false;
   }
 }
 
+bool InvokeByPath(const std::string& path) {
+  return ReachCharacter([&path] { PropertyPath::Call(path).Invoke(nullptr); });
+}
+
 bool WriteByPath(const std::string& path, const Json& value) {
-  try {
-    PropertyPath::Value(path).Write(value);
-    return true;
-  } catch (const PathError& e) {
-    Log::Error(std::string("The safety scissors cannot reach ") + path + ": " + e.what());
-    return false;
-  }
+  return ReachCharacter([&path, &value] { PropertyPath::Value(path).Write(value); });
 }
 
 }  // namespace
