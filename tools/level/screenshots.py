@@ -38,6 +38,16 @@ SHOTS = {
     "bully": ("School", 30, CHASE + '6 set "Its a Bully/BullyScript.waitTime" 999\n'
                                     '6 set "Its a Bully/Transform.position" [0,5,-100]\n'
                                     '6 set "Its a Bully/BullyScript.active" true\n', 1),
+    # Four pickups taken, the BSODA chosen with its key, at the vending machines.
+    "items": ("School", 45, "".join(f"{f} set Player/Transform.position [{x},4,{z}]\n{f + 3} key Mouse0 down\n"
+                                    f"{f + 4} key Mouse0 up\n"
+                                    for f, x, z in ((5, -115, 71), (12, -65, 101), (19, 105, 31), (26, 35, 111)))
+              + "33 set Player/Transform.position [-5,4,6]\n36 key Alpha4 down\n37 key Alpha4 up\n", 1),
+    "pickup": ("School", 20, "5 set Player/Transform.position [75,4,99]\n", 1),
+    "boots": ("School", 50, "5 set Player/Transform.position [115,4,-109]\n8 key Mouse0 down\n9 key Mouse0 up\n"
+                            "12 key Mouse1 down\n13 key Mouse1 up\n", 1),
+    "tape": ("School", 30, "5 set Player/Transform.position [105,4,31]\n8 key Mouse0 down\n9 key Mouse0 up\n"
+                           "12 set Player/Transform.position [-45,4,71]\n16 key Mouse1 down\n17 key Mouse1 up\n", 1),
 }
 
 
