@@ -32,8 +32,8 @@
 #include "Scripts/Player/PlayerScript.h"
 #include "Scripts/Story/DefterHizArttirici.h"
 #include "Scripts/Story/TextFadeOut.h"
-#include "Scripts/World/DoorScript.h"
 #include "Scripts/World/AlarmClockScript.h"
+#include "Scripts/World/DoorScript.h"
 #include "Scripts/World/SwingingDoorScript.h"
 #include "Scripts/World/TapePlayerScript.h"
 

@@ -1,0 +1,174 @@
+// Every item of the school taken and used where it acts, aiming with the mouse and clicking; the
+// player is put in front of each pickup and machine instead of walking there.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "Platform/Audio/AudioSource.h"
+#include "Platform/Core/Time.h"
+#include "Platform/Core/World.h"
+#include "Platform/Physics/CharacterController.h"
+#include "Scripts/GameFlow/GameControllerScript.h"
+#include "Scripts/Player/PlayerScript.h"
+#include "Scripts/World/DoorScript.h"
+#include "Scripts/World/SwingingDoorScript.h"
+#include "support/TestWorld.h"
+
+namespace zudav {
+namespace {
+
+constexpr float kSensitivity = 200;
+
+struct SchoolItems : ::testing::Test {
+  test::TestWorld world{7};
+
+  void SetUp() override {
+    world.prefs().SetFloat("MouseSensitivity", kSensitivity);
+    world.prefs().SetString("CurrentMode", "story");
+    world.engine().LoadSceneNow("School");
+    world.Step();
+  }
+  GameControllerScript& Gc() { return *world.Object("Game Controller").GetComponent<GameControllerScript>(); }
+  PlayerScript& Player() { return *Gc().player; }
+  // The first active object of that name (with that parent), or an inactive one when asked.
+  SceneObject& Named(const std::string& name, const std::string& parent = "", bool active = true) {
+    for (auto& o : world.scene().objects()) {
+      const Transform* up = o->transform().parent();
+      if (o->name == name && (!active || o->activeInHierarchy()) &&
+          (parent.empty() || (up && up->gameObject().name == parent)))
+        return *o;
+    }
+    throw std::runtime_error("no object named " + name);
+  }
+  // Stands at `at` and turns with the mouse to look along the yaw `face`.
+  void StandAt(Vector3 at, float face) {
+    Player().transform().SetPosition(Vector3(at.x, 4, at.z));
+    world.Axis("Mouse X", std::remainder(face - Player().transform().eulerAngles().y, 360.0f) / kSensitivity);
+    world.Step();
+    world.Axis("Mouse X", 0);
+    world.Step(2);
+  }
+  // `distance` behind an object (in front of it when negative), looking at it.
+  void StandBefore(const SceneObject& o, float distance) {
+    const Vector3 at = o.transform().position() - o.transform().forward() * distance;
+    const Vector3 look = o.transform().position() - at;
+    StandAt(at, glm::degrees(std::atan2(look.x, look.z)));
+  }
+  void Click(KeyCode key) {
+    world.Key(key, true);
+    world.Step();
+    world.Key(key, false);
+    world.Step();
+  }
+  // Takes a pickup from 4 units south of it; returns the slot it went into.
+  int Take(SceneObject& pickup) {
+    StandAt(pickup.transform().position() - Vector3(0, 0, 4), 0);
+    const std::array<int, 5> before = Gc().item;
+    Click(KeyCode::Mouse0);
+    for (int slot = 0; slot < 5; ++slot)
+      if (Gc().item[slot] != before[slot]) return slot;
+    ADD_FAILURE() << pickup.name << " was not taken";
+    return 0;
+  }
+  int Take(const std::string& name) { return Take(Named(name)); }
+  void Use(int slot) {
+    Click(static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha1) + slot));
+    Click(KeyCode::Mouse1);
+  }
+  size_t Played(const std::string& clip) const {
+    size_t n = 0;
+    for (const SoundEvent& e : world.sounds()) n += e.clip == clip;
+    return n;
+  }
+};
+
+TEST_F(SchoolItems, EveryItemIsTakenAndUsedWhereItActs) {
+  GameControllerScript& gc = Gc();
+  PlayerScript& player = Player();
+
+  player.stamina = 10;
+  int slot = Take("Pickup_EnergyFlavoredZestyBar");
+  Use(slot);
+  EXPECT_EQ(player.stamina, player.maxStamina);
+
+  slot = Take("Pickup_YellowDoorLock");
+  SceneObject& swinging = Named("SwingingDoor");
+  StandBefore(swinging, 7);
+  Use(slot);
+  EXPECT_EQ(gc.item[slot], 0) << "the door lock was used on a swinging door";
+  EXPECT_TRUE(swinging.GetComponent<SwingingDoorScript>()->bDoorLocked);
+
+  slot = Take("Pickup_Key");
+  DoorScript& office = *Named("OfficeDoor").GetComponent<DoorScript>();
+  office.LockDoor(30);
+  StandBefore(office.gameObject(), -6);  // from the hallway: leaving the office is an escape
+  Use(slot);
+  EXPECT_FALSE(office.DoorLocked());
+  EXPECT_FALSE(office.barrier->enabled) << "the keys open the office";
+
+  slot = Take("Pickup_BSODA");
+  Use(slot);
+  EXPECT_EQ(player.guiltType, "drink");
+  EXPECT_EQ(Played("Sounds/Effects/Soda.wav"), 1u);
+
+  slot = Take("Pickup_Quarter");
+  StandBefore(Named("ZestyMachine"), 6);
+  Use(slot);
+  EXPECT_EQ(gc.item[slot], 1) << "the snack machine gave a Zesty bar for the quarter";
+  const int bought = slot;
+
+  slot = Take("Pickup_Tape");
+  StandBefore(Named("TapePlayer"), 6.75f);
+  Use(slot);
+  EXPECT_TRUE(Named("TapePlayer").GetComponent<AudioSource>()->isPlaying());
+
+  slot = Take("Pickup_AlarmClock");
+  Use(slot);
+  const uint64_t clockPlaced = Time::frameCount;
+
+  slot = Take("Pickup_WD-3D");
+  SceneObject& door = Named("ClassroomDoor");
+  StandBefore(door, 6);
+  Use(slot);
+  EXPECT_EQ(door.GetComponent<DoorScript>()->silentOpens, 4);
+
+  slot = Take("Pickup_SafetyScissors");
+  player.ActivateJumpRope();
+  Use(slot);
+  EXPECT_FALSE(player.jumpRope);
+
+  slot = Take("Pickup_BigBoots");
+  Use(slot);
+  EXPECT_TRUE(player.bootsActive);
+
+  slot = Take("Pickup_Lokum");
+  Use(slot);
+  EXPECT_EQ(player.walkSpeed, 20);
+
+  slot = Take("Pickup_Teleporter");
+  Use(slot);
+  world.StepSeconds(8);
+  EXPECT_GE(Played("Sounds/Effects/Teleport.wav"), 12u);
+  EXPECT_TRUE(gc.playerCharacter->enabled);
+
+  const int kept = Take("Pickup_EnergyFlavoredZestyBar");
+
+  Named("PrizeQuarter", "", false).SetActive(true);  // as after the first notebook
+  world.Step(3);
+  slot = Take(Named("Pickup_Quarter", "PrizeQuarter"));
+  StandBefore(Named("PayPhone"), 6);
+  Use(slot);
+  EXPECT_TRUE(Named("PayPhone").GetComponent<AudioSource>()->isPlaying());
+
+  std::array<int, 5> expected{};
+  expected[bought] = 1;
+  expected[kept] = 1;
+  EXPECT_EQ(gc.item, expected);
+
+  world.Step(static_cast<int>(clockPlaced + 60 * 31 - Time::frameCount));
+  EXPECT_EQ(Played("Sounds/Effects/AlarmRing.wav"), 1u);
+  EXPECT_EQ(world.CountLog(LogType::Error) + world.CountLog(LogType::Exception), 0);
+}
+
+}  // namespace
+}  // namespace zudav
