@@ -492,10 +492,6 @@ Routine GameControllerScript::Teleporter() {
 // The boots slide down out of view in about 2 s, stay away until 15 s after the start, then slide
 // back up and go.
 Routine GameControllerScript::BootAnimation() {
-  if (!boots) {
-    Log::Error("The game controller has no boots image to show");
-    co_return;
-  }
   const auto setHeight = [this](float y) {
     Transform& image = boots->transform();
     Vector3 p = image.localPosition();
@@ -549,9 +545,9 @@ ZUDAV_REGISTER(GameControllerScript) {
       .Field("cursorController", &G::cursorController)
       .Field("player", &G::player).Required()
       .Field("playerTransform", &G::playerTransform).Required()
-      .Field("playerCharacter", &G::playerCharacter)
-      .Field("playerCollider", &G::playerCollider)
-      .Field("AILocationSelector", &G::AILocationSelector)
+      .Field("playerCharacter", &G::playerCharacter).Required()
+      .Field("playerCollider", &G::playerCollider).Required()
+      .Field("AILocationSelector", &G::AILocationSelector).Required()
       .Field("cameraTransform", &G::cameraTransform)
       .Field("playerCamera", &G::playerCamera).Required()
       .Field("entrance_0", &G::entrance_0).Required()
@@ -573,7 +569,7 @@ ZUDAV_REGISTER(GameControllerScript) {
       .Field("firstPrize", &G::firstPrize).Required()
       .Field("quarter", &G::quarter)
       .Field("tutorVelko", &G::tutorVelko).Required()
-      .Field("boots", &G::boots)
+      .Field("boots", &G::boots).Required()
       .Field("mode", &G::mode)
       .Field("notebooks", &G::notebooks)
       .Field("failedNotebooks", &G::failedNotebooks)

@@ -18,7 +18,7 @@ void ItemImageScript::Update() {
 
 ZUDAV_REGISTER(ItemImageScript) {
   Register<ItemImageScript>("ItemImageScript")
-      .Field("sprite", &ItemImageScript::sprite)
+      .Field("sprite", &ItemImageScript::sprite).Required()
       .Field("noItemSprite", &ItemImageScript::noItemSprite)
       .Field("blankSprite", &ItemImageScript::blankSprite)
       .Field("gs", &ItemImageScript::gs);

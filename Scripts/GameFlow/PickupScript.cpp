@@ -3,7 +3,6 @@
 #include <array>
 
 #include "Platform/Core/Engine.h"
-#include "Platform/Core/Log.h"
 #include "Platform/Core/Time.h"
 #include "Platform/Input/Input.h"
 #include "Platform/Serialization/Registry.h"
@@ -50,11 +49,6 @@ void PickupScript::Update() {
   SceneObject& aimed = *hit->object;
   const int id = PickupItemId(aimed.name);
   if (id == 0) return;
-  if (!gc || !player) {
-    Log::Error("PickupScript on \"" + gameObject().name + "\" lacks its " + (gc ? "player" : "game controller") +
-               ": \"" + aimed.name + "\" cannot be taken");
-    return;
-  }
   // Measured to the pickup that was hit, whichever pickup this component belongs to.
   if (math::Distance(player->transform().position(), aimed.transform().position()) >= kReach) return;
   click.spentIn = Time::frameCount;
@@ -63,7 +57,9 @@ void PickupScript::Update() {
 }
 
 ZUDAV_REGISTER(PickupScript) {
-  Register<PickupScript>("PickupScript").Field("gc", &PickupScript::gc).Field("player", &PickupScript::player);
+  Register<PickupScript>("PickupScript")
+      .Field("gc", &PickupScript::gc).Required()
+      .Field("player", &PickupScript::player).Required();
 }
 
 }  // namespace zudav

@@ -35,8 +35,8 @@ ZUDAV_REGISTER(AlarmClockScript) {
   Register<AlarmClockScript>("AlarmClockScript")
       .Field("timeLeft", &AlarmClockScript::timeLeft)
       .Field("velko", &AlarmClockScript::velko)
-      .Field("ring", &AlarmClockScript::ring)
-      .Field("audioDevice", &AlarmClockScript::audioDevice)
+      .Field("ring", &AlarmClockScript::ring).Required()
+      .Field("audioDevice", &AlarmClockScript::audioDevice).Required()
       .Operation("Alarm", &AlarmClockScript::Alarm);
 }
 

@@ -15,7 +15,7 @@ class VelkoScript;
 class AlarmClockScript : public Component {
  public:
   float timeLeft = 0;
-  Ref<VelkoScript> velko;  // set by whoever places the clock
+  Ref<VelkoScript> velko;  // set by whoever places the clock; none hears nothing
   std::shared_ptr<AudioClip> ring;
   Ref<AudioSource> audioDevice;
 

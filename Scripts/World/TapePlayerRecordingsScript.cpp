@@ -19,7 +19,7 @@ void TapePlayerRecordingsScript::Start() {
 }
 
 void TapePlayerRecordingsScript::Play() {
-  if (sprite) sprite->sprite = closedSprite;
+  sprite->sprite = closedSprite;
   // A continuous draw rounded half-to-even: the first and the last recording are half as likely.
   audVal = math::RoundToInt(Random::Range(0.0f, 4.0f));
   if (audioDevice) audioDevice->PlayOneShot(recordings[audVal]);
@@ -28,8 +28,8 @@ void TapePlayerRecordingsScript::Play() {
 
 ZUDAV_REGISTER(TapePlayerRecordingsScript) {
   Register<TapePlayerRecordingsScript>("TapePlayerRecordingsScript")
-      .Field("closedSprite", &TapePlayerRecordingsScript::closedSprite)
-      .Field("sprite", &TapePlayerRecordingsScript::sprite)
+      .Field("closedSprite", &TapePlayerRecordingsScript::closedSprite).Required()
+      .Field("sprite", &TapePlayerRecordingsScript::sprite).Required()
       .Field("recordings", &TapePlayerRecordingsScript::recordings)
       .Field("velko", &TapePlayerRecordingsScript::velko)
       .Operation("Play", &TapePlayerRecordingsScript::Play);

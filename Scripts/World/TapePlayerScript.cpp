@@ -24,15 +24,15 @@ void TapePlayerScript::Update() {
 }
 
 void TapePlayerScript::Play() {
-  if (sprite) sprite->sprite = closedSprite;
+  sprite->sprite = closedSprite;
   if (audioDevice) audioDevice->Play();
   if (velko && velko->isActiveAndEnabled()) velko->ActivateAntiHearing(kDeafSeconds);
 }
 
 ZUDAV_REGISTER(TapePlayerScript) {
   Register<TapePlayerScript>("TapePlayerScript")
-      .Field("closedSprite", &TapePlayerScript::closedSprite)
-      .Field("sprite", &TapePlayerScript::sprite)
+      .Field("closedSprite", &TapePlayerScript::closedSprite).Required()
+      .Field("sprite", &TapePlayerScript::sprite).Required()
       .Field("velko", &TapePlayerScript::velko)
       .Operation("Play", &TapePlayerScript::Play);
 }

@@ -105,7 +105,9 @@ TEST(TapePlayer, DeafensAnActiveTeacherAndSoundsOnlyWhileItIsDeafAndTheGameRuns)
 TEST(RecordingsMachine, PlaysOneOfItsRecordingsThatTheTeacherHears) {
   Hall h(R"([{"id": "recordings", "position": [-8, 0, -8], "components": [
       {"type": "AudioSource", "playOnAwake": false},
-      {"type": "TapePlayerRecordingsScript", "velko": "Velko", "recordings": [
+      {"type": "SpriteRenderer", "sprite": "Sprites/Props/RecordingsMachine.json"},
+      {"type": "TapePlayerRecordingsScript", "velko": "Velko", "sprite": "recordings",
+       "closedSprite": "Sprites/Props/RecordingsMachine_Playing.json", "recordings": [
         "Sounds/Voices/Recording/Recording0.wav", "Sounds/Voices/Recording/Recording1.wav",
         "Sounds/Voices/Recording/Recording2.wav", "Sounds/Voices/Recording/Recording3.wav",
         "Sounds/Voices/Recording/Recording4.wav"]}]}])");
