@@ -1,6 +1,5 @@
 #include "Scripts/GameFlow/GameControllerScript.h"
 
-#include <functional>
 #include <vector>
 
 #include "Platform/Audio/AudioSource.h"
@@ -55,25 +54,17 @@ void SetActiveAll(const std::vector<Ref<SceneObject>>& objects, bool active) {
   for (const Ref<SceneObject>& o : objects) o->SetActive(active);
 }
 
-// Playtime and First Prize are reached by path through the registry, so that the scissors work with
-// whatever characters the scene supplies; one they cannot reach is only noted, since a school may
-// leave a character out.
-bool ReachCharacter(const std::function<void()>& act) {
+// First Prize is reached by path through the registry, so that the scissors work with whatever
+// characters the scene supplies; one they cannot reach is only noted, since a school may leave a
+// character out.
+bool WriteByPath(const std::string& path, const Json& value) {
   try {
-    act();
+    PropertyPath::Value(path).Write(value);
     return true;
   } catch (const PathError& e) {
     Log::Warning(std::string("The safety scissors cannot reach ") + e.what());
     return false;
   }
-}
-
-bool InvokeByPath(const std::string& path) {
-  return ReachCharacter([&path] { PropertyPath::Call(path).Invoke(nullptr); });
-}
-
-bool WriteByPath(const std::string& path, const Json& value) {
-  return ReachCharacter([&path, &value] { PropertyPath::Value(path).Write(value); });
 }
 
 }  // namespace
@@ -358,6 +349,11 @@ void GameControllerScript::UseItem() {
       ResetItem();
       break;
     case 11:
+      if (!playerCharacter || !playerCollider || !AILocationSelector) {
+        Log::Error("The teleporter cannot be used: the game controller lacks the player's controller, its collider "
+                   "or the wander target");
+        break;
+      }
       StartRoutine(Teleporter());
       ResetItem();
       break;
@@ -417,7 +413,8 @@ bool GameControllerScript::PlayMachine(Collider& machine) {
 void GameControllerScript::UseScissors() {
   if (player->jumpRope) {
     player->DeactivateJumpRope();
-    if (playtime) InvokeByPath(playtime->name + "/PlaytimeScript.Disappoint");
+    if (playtimeScript) playtimeScript->Disappoint();
+    else Log::Warning("The safety scissors cut the rope, but the game controller knows no Playtime to disappoint");
     ResetItem();
     return;
   }
@@ -492,6 +489,10 @@ Routine GameControllerScript::Teleporter() {
 // The boots slide down out of view in about 2 s, stay away until 15 s after the start, then slide
 // back up and go.
 Routine GameControllerScript::BootAnimation() {
+  if (!boots) {
+    Log::Error("The game controller has no boots image to show");
+    co_return;
+  }
   const auto setHeight = [this](float y) {
     Transform& image = boots->transform();
     Vector3 p = image.localPosition();
@@ -545,9 +546,9 @@ ZUDAV_REGISTER(GameControllerScript) {
       .Field("cursorController", &G::cursorController)
       .Field("player", &G::player).Required()
       .Field("playerTransform", &G::playerTransform).Required()
-      .Field("playerCharacter", &G::playerCharacter).Required()
-      .Field("playerCollider", &G::playerCollider).Required()
-      .Field("AILocationSelector", &G::AILocationSelector).Required()
+      .Field("playerCharacter", &G::playerCharacter)
+      .Field("playerCollider", &G::playerCollider)
+      .Field("AILocationSelector", &G::AILocationSelector)
       .Field("cameraTransform", &G::cameraTransform)
       .Field("playerCamera", &G::playerCamera).Required()
       .Field("entrance_0", &G::entrance_0).Required()
@@ -569,7 +570,7 @@ ZUDAV_REGISTER(GameControllerScript) {
       .Field("firstPrize", &G::firstPrize).Required()
       .Field("quarter", &G::quarter)
       .Field("tutorVelko", &G::tutorVelko).Required()
-      .Field("boots", &G::boots).Required()
+      .Field("boots", &G::boots)
       .Field("mode", &G::mode)
       .Field("notebooks", &G::notebooks)
       .Field("failedNotebooks", &G::failedNotebooks)

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "Platform/Animation/Animator.h"
 #include "Platform/Audio/AudioSource.h"
 #include "Platform/Core/Time.h"
 #include "Platform/Core/World.h"
@@ -133,9 +134,14 @@ TEST_F(SchoolItems, EveryItemIsTakenAndUsedWhereItActs) {
   EXPECT_EQ(door.GetComponent<DoorScript>()->silentOpens, 4);
 
   slot = Take("Pickup_SafetyScissors");
+  SceneObject& playtime = Named("Playtime", "", false);
+  playtime.SetActive(true);  // as the chase lets her loose; her rope starts as she reaches the player
+  world.Step(2);
   player.ActivateJumpRope();
   Use(slot);
   EXPECT_FALSE(player.jumpRope);
+  EXPECT_TRUE(playtime.GetComponent<Animator>()->GetBool("disappointed"));
+  playtime.SetActive(false);
 
   slot = Take("Pickup_BigBoots");
   Use(slot);

@@ -211,7 +211,7 @@ TEST(Items, ThePlacedAlarmClockListensForTheTeacher) {
   EXPECT_EQ(gc.item[0], 0);
 }
 
-TEST(Items, AUseWithoutItsTemplateOrCameraIsLoggedAndKeepsTheItem) {
+TEST(Items, AUseWithoutWhatItNeedsIsLoggedAndKeepsTheItem) {
   struct Case {
     const char* name;
     int item;
@@ -222,6 +222,7 @@ TEST(Items, AUseWithoutItsTemplateOrCameraIsLoggedAndKeepsTheItem) {
       {"clock without its template", 7, "alarmClock"},
       {"soda without the camera object", 4, "cameraTransform"},
       {"keys without a main camera", 3, "Main Camera"},
+      {"teleporter without the wander target", 11, "AILocationSelector"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -232,6 +233,7 @@ TEST(Items, AUseWithoutItsTemplateOrCameraIsLoggedAndKeepsTheItem) {
     if (missing == "bsodaSpray") gc.bsodaSpray = nullptr;
     else if (missing == "alarmClock") gc.alarmClock = nullptr;
     else if (missing == "cameraTransform") gc.cameraTransform = nullptr;
+    else if (missing == "AILocationSelector") gc.AILocationSelector = nullptr;
     else s.world.Object(missing).SetActive(false);
     gc.CollectItem(c.item);
     s.Press(KeyCode::Mouse1);
