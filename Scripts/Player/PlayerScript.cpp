@@ -16,6 +16,7 @@
 #include "Platform/UI/Canvas.h"
 #include "Platform/UI/Slider.h"
 #include "Scripts/Characters/PlaytimeScript.h"
+#include "Scripts/Characters/SweepScript.h"
 #include "Scripts/GameFlow/GameControllerScript.h"
 #include "Scripts/Input/InputManager.h"
 #include "Scripts/World/DoorScript.h"
@@ -192,6 +193,9 @@ void PlayerScript::OnTriggerEnter(Collider& other) {
 void PlayerScript::OnTriggerStay(Collider& other) {
   const std::string& name = other.gameObject().name;
   if (name == "Gotta Sweep") {
+    // A sweeper waiting in its closet is only in the way: it pushes nobody.
+    const SweepScript* sweeper = other.gameObject().GetComponent<SweepScript>();
+    if (sweeper && !sweeper->Sweeping()) return;
     sweeping = true;
     sweepingFailsave = 1;
   } else if (name == "1st Prize" && glm::length(firstPrize->velocity()) > 5) {

@@ -1,0 +1,147 @@
+#include "Scripts/Characters/FirstPrizeScript.h"
+
+#include <cmath>
+
+#include "Platform/Audio/AudioSource.h"
+#include "Platform/Core/Random.h"
+#include "Platform/Core/SceneObject.h"
+#include "Platform/Core/Time.h"
+#include "Platform/Navigation/NavAgent.h"
+#include "Platform/Physics/Collider.h"
+#include "Platform/Serialization/Registry.h"
+#include "Scripts/Characters/AILocationSelectorScript.h"
+#include "Scripts/Characters/SightRay.h"
+
+namespace zudav {
+
+namespace {
+// Degrees about the vertical axis: 0 along +z, 90 along +x.
+float Heading(const Vector3& d) { return glm::degrees(std::atan2(d.x, d.z)); }
+}  // namespace
+
+// Taken before the start: contacts reach a component that is switched off and never started.
+void FirstPrizeScript::Awake() { agent = GetComponent<NavAgent>(); }
+
+void FirstPrizeScript::Start() {
+  coolDown = 1;
+  Wander();
+}
+
+void FirstPrizeScript::Wander() {
+  wanderer->GetNewTargetHallway();
+  agent->SetDestination(wanderTarget->transform().position());
+  hugAnnounced = false;
+  // One chance in eighteen of an idle line.
+  if (math::RoundToInt(Random::Range(0.0f, 9.0f)) == 0 && !audioDevice->isPlaying() && coolDown <= 0) Say(aud_Random);
+  coolDown = 1;
+}
+
+void FirstPrizeScript::TargetPlayer() {
+  agent->SetDestination(player->transform().position());
+  coolDown = 0.5f;
+}
+
+void FirstPrizeScript::Say(const Lines& lines) {
+  audioDevice->PlayOneShot(lines[math::RoundToInt(Random::Range(0.0f, 1.0f))]);
+}
+
+void FirstPrizeScript::GoCrazy() { crazyTime = 15; }
+
+void FirstPrizeScript::Update() {
+  if (coolDown > 0) coolDown -= Time::deltaTime;
+  if (autoBrakeCool > 0) autoBrakeCool -= Time::deltaTime;
+  else agent->autoBraking = true;
+
+  const Vector3 position = transform().position();
+  const Vector3 corner = agent->steeringTarget();
+  const float diff = std::fmod(Heading(corner - position) - transform().eulerAngles().y, 360.0f);
+  angleDiff = diff < 0 ? diff + 360 : diff;
+  if (angleDiff > 180) angleDiff -= 360;
+
+  if (crazyTime <= 0) {
+    if (std::abs(angleDiff) < 5) {
+      const Vector3 level(corner.x, position.y, corner.z);
+      if (level != position) transform().LookAt(level);
+      agent->speed = currentSpeed;
+    } else {
+      transform().Rotate({0, turnSpeed * Time::deltaTime * (angleDiff >= 0 ? 1.0f : -1.0f), 0});
+      agent->speed = 0;
+    }
+  } else {
+    agent->speed = 0;
+    transform().Rotate({0, 180 * Time::deltaTime, 0});
+    crazyTime -= Time::deltaTime;
+  }
+  motorAudio->pitch = (glm::length(agent->velocity()) + 1) * Time::timeScale;
+}
+
+void FirstPrizeScript::FixedUpdate() {
+  const Vector3 towardsPlayer = player->transform().position() - transform().position();
+  if (SeesPlayer(transform().position(), towardsPlayer)) {
+    if (!playerSeen && !audioDevice->isPlaying()) Say(aud_Found);
+    playerSeen = true;
+    TargetPlayer();
+    currentSpeed = runSpeed;
+    return;
+  }
+  currentSpeed = normSpeed;
+  if (playerSeen && coolDown <= 0) {
+    if (!audioDevice->isPlaying()) Say(aud_Lost);
+    playerSeen = false;
+    Wander();
+  } else if (glm::length(agent->velocity()) <= 1 && coolDown <= 0 &&
+             math::Distance(transform().position(), agent->destination()) < 5) {
+    Wander();
+  }
+}
+
+// Braking would stop it short of its destination, which is the player: without, it drives on
+// into them. Every frame switches braking back on once `autoBrakeCool` has run out, so the contact
+// holds that off while it lasts and for a second after.
+void FirstPrizeScript::OnTriggerEnter(Collider& other) {
+  if (!other.CompareTag("Player")) return;
+  if (!hugAnnounced && !audioDevice->isPlaying()) {
+    Say(aud_Hug);
+    hugAnnounced = true;
+  }
+  HoldBrakingOff();
+}
+
+void FirstPrizeScript::OnTriggerStay(Collider& other) {
+  if (other.CompareTag("Player")) HoldBrakingOff();
+}
+
+void FirstPrizeScript::OnTriggerExit(Collider& other) {
+  if (other.CompareTag("Player")) autoBrakeCool = 1;
+}
+
+void FirstPrizeScript::HoldBrakingOff() {
+  agent->autoBraking = false;
+  autoBrakeCool = 1;
+}
+
+ZUDAV_REGISTER(FirstPrizeScript) {
+  Register<FirstPrizeScript>("FirstPrizeScript")
+      .Field("turnSpeed", &FirstPrizeScript::turnSpeed)
+      .Field("angleDiff", &FirstPrizeScript::angleDiff)
+      .Field("normSpeed", &FirstPrizeScript::normSpeed)
+      .Field("runSpeed", &FirstPrizeScript::runSpeed)
+      .Field("currentSpeed", &FirstPrizeScript::currentSpeed)
+      .Field("autoBrakeCool", &FirstPrizeScript::autoBrakeCool)
+      .Field("crazyTime", &FirstPrizeScript::crazyTime)
+      .Field("coolDown", &FirstPrizeScript::coolDown)
+      .Field("playerSeen", &FirstPrizeScript::playerSeen)
+      .Field("hugAnnounced", &FirstPrizeScript::hugAnnounced)
+      .Field("wanderer", &FirstPrizeScript::wanderer)
+      .Field("player", &FirstPrizeScript::player)
+      .Field("wanderTarget", &FirstPrizeScript::wanderTarget)
+      .Field("aud_Found", &FirstPrizeScript::aud_Found)
+      .Field("aud_Lost", &FirstPrizeScript::aud_Lost)
+      .Field("aud_Hug", &FirstPrizeScript::aud_Hug)
+      .Field("aud_Random", &FirstPrizeScript::aud_Random)
+      .Field("audioDevice", &FirstPrizeScript::audioDevice)
+      .Field("motorAudio", &FirstPrizeScript::motorAudio)
+      .Operation("GoCrazy", &FirstPrizeScript::GoCrazy);
+}
+
+}  // namespace zudav

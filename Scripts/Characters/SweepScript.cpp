@@ -1,0 +1,79 @@
+#include "Scripts/Characters/SweepScript.h"
+
+#include "Platform/Audio/AudioSource.h"
+#include "Platform/Core/Random.h"
+#include "Platform/Core/SceneObject.h"
+#include "Platform/Core/Time.h"
+#include "Platform/Navigation/NavAgent.h"
+#include "Platform/Physics/Collider.h"
+#include "Platform/Serialization/Registry.h"
+#include "Scripts/Characters/AILocationSelectorScript.h"
+
+namespace zudav {
+
+namespace {
+float NextWait() { return Random::Range(120.0f, 180.0f); }
+}  // namespace
+
+// Taken before the start: contacts reach a component that is switched off and never started.
+void SweepScript::Awake() {
+  agent = GetComponent<NavAgent>();
+  audioDevice = GetComponent<AudioSource>();
+}
+
+void SweepScript::Start() {
+  origin = transform().position();
+  waitTime = NextWait();
+}
+
+void SweepScript::Update() {
+  if (coolDown > 0) coolDown -= Time::deltaTime;
+  if (waitTime > 0) {
+    waitTime -= Time::deltaTime;
+  } else if (!active) {
+    active = true;
+    wanders = 0;
+    Wander();
+    audioDevice->PlayOneShot(aud_Intro);
+  }
+}
+
+void SweepScript::FixedUpdate() {
+  if (coolDown <= 0 && glm::length(agent->velocity()) <= 0.1f && wanders < 5 && active) Wander();
+  else if (wanders >= 5) GoHome();
+}
+
+void SweepScript::OnTriggerEnter(Collider& other) {
+  if (other.CompareTag("NPC") || other.CompareTag("Player")) audioDevice->PlayOneShot(aud_Sweep);
+}
+
+bool SweepScript::Sweeping() const { return active || (agent && agent->hasPath()); }
+
+void SweepScript::Wander() {
+  wanderer->GetNewTargetHallway();
+  agent->SetDestination(wanderTarget->transform().position());
+  coolDown = 1;
+  wanders += 1;
+}
+
+// The next wait starts now, while it drives home, not once it is there.
+void SweepScript::GoHome() {
+  agent->SetDestination(origin);
+  waitTime = NextWait();
+  wanders = 0;
+  active = false;
+}
+
+ZUDAV_REGISTER(SweepScript) {
+  Register<SweepScript>("SweepScript")
+      .Field("wanderTarget", &SweepScript::wanderTarget)
+      .Field("wanderer", &SweepScript::wanderer)
+      .Field("coolDown", &SweepScript::coolDown)
+      .Field("waitTime", &SweepScript::waitTime)
+      .Field("wanders", &SweepScript::wanders)
+      .Field("active", &SweepScript::active)
+      .Field("aud_Sweep", &SweepScript::aud_Sweep)
+      .Field("aud_Intro", &SweepScript::aud_Intro);
+}
+
+}  // namespace zudav

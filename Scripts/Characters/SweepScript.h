@@ -1,0 +1,47 @@
+#pragma once
+// The sweeper: waits at home, and every two or three minutes drives out to four hallway targets and
+// back, sweeping along whatever it meets on the way.
+#include <memory>
+
+#include "Platform/Core/Component.h"
+#include "Platform/Core/Math.h"
+#include "Platform/Core/Object.h"
+
+namespace zudav {
+
+class AILocationSelectorScript;
+class AudioClip;
+class AudioSource;
+class NavAgent;
+class SceneObject;
+
+class SweepScript : public Component {
+ public:
+  Ref<SceneObject> wanderTarget;
+  Ref<AILocationSelectorScript> wanderer;
+  float coolDown = 0;  // a new target only once this has run out
+  float waitTime = 0;  // until the next outing
+  int wanders = 0;     // targets chosen in this outing
+  bool active = false;  // on an outing
+  std::shared_ptr<AudioClip> aud_Sweep;
+  std::shared_ptr<AudioClip> aud_Intro;
+
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  void FixedUpdate() override;
+  void OnTriggerEnter(Collider& other) override;
+
+  // Out on an outing or on its way home. Standing idle in its closet it pushes nobody.
+  bool Sweeping() const;
+
+ private:
+  void Wander();
+  void GoHome();
+
+  Vector3 origin{0};
+  Ref<NavAgent> agent;
+  Ref<AudioSource> audioDevice;
+};
+
+}  // namespace zudav
