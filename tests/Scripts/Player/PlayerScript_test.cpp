@@ -12,6 +12,7 @@
 #include "Platform/UI/Canvas.h"
 #include "Platform/UI/Slider.h"
 #include "Scripts/Characters/PlaytimeScript.h"
+#include "Scripts/Characters/SweepScript.h"
 #include "Scripts/GameFlow/GameControllerScript.h"
 #include "Scripts/World/DoorScript.h"
 #include "support/TestWorld.h"
@@ -302,18 +303,32 @@ void Drive(Hall& h, const std::string& name, const Vector3& velocity, float seco
   }
 }
 
-TEST(PlayerReactions, TheSweeperPushesThePlayerUnlessTheBootsAreOn) {
-  for (bool boots : {false, true}) {
-    SCOPED_TRACE(boots ? "boots" : "no boots");
+TEST(PlayerReactions, TheSweeperOnAnOutingPushesThePlayerUnlessTheBootsAreOn) {
+  struct Case {
+    const char* name;
+    bool outing;
+    bool boots;
+    float pushed;  // along x in a second, walking north meanwhile
+  };
+  const Case cases[] = {{"pushed", true, false, 8}, {"boots", true, true, 0}, {"idle in its closet", false, false, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     Hall h;
-    if (boots) h.ps().ActivateBoots();
+    auto& sweeper = *h.world.Object("Gotta Sweep").GetComponent<SweepScript>();
+    if (c.outing) sweeper.waitTime = 0;
+    if (c.boots) h.ps().ActivateBoots();
     h.Place("Gotta Sweep", {0, 4, -2});
-    EXPECT_TRUE(h.ps().sweeping);
+    ASSERT_EQ(sweeper.active, c.outing);
+    EXPECT_EQ(h.ps().sweeping, c.outing);
+    h.Hold({KeyCode::W});
     const Vector3 start = h.body().position();
-    Drive(h, "Gotta Sweep", {8, 0, 0}, 1);
-    EXPECT_NEAR((h.body().position() - start).x, boots ? 0 : 8, 0.5f);
+    Drive(h, "Gotta Sweep", {c.outing ? 8.0f : 0.0f, 0, 0}, 1);
+    const Vector3 moved = h.body().position() - start;
+    EXPECT_NEAR(moved.x, c.pushed, 0.5f);
+    EXPECT_NEAR(moved.z, c.pushed > 0 ? 3 : 10, 0.5f) << "a swept player keeps 30 % of its own step";
   }
   Hall h;
+  h.world.Object("Gotta Sweep").GetComponent<SweepScript>()->waitTime = 0;
   h.Place("Gotta Sweep", {0, 4, -2});
   h.world.Object("Gotta Sweep").SetActive(false);  // gone without an exit report
   h.Wait(0.9f);
