@@ -1,8 +1,8 @@
 #pragma once
-// An open hall 200 units square for one character at a time: the player (a box tagged "Player" on a
-// kinematic body, so trigger volumes hear of it) at the origin, a screen north of it that hides it
-// from what stands further north, and a wander target whose hallway locations (0..15) are all one spot and whose others another,
-// so a character's next destination is known.
+// An open hall 200 units square for one character at a time: the player (a character controller
+// tagged "Player", which the test moves) at the origin, a screen north of it that hides it from
+// what stands further north, and a wander target whose hallway locations (0..15) are all one spot
+// and whose others another, so a character's next destination is known.
 #include <string>
 
 namespace zudav::test {
@@ -19,8 +19,7 @@ inline std::string CharacterHall(const std::string& objects) {
     {"id": "floor", "static": true, "position": [0, -0.5, 0],
      "components": [{"type": "BoxCollider", "size": [200, 1, 200]}]},
     {"id": "Player", "tag": "Player", "position": [0, 4, 0], "components": [
-      {"type": "BoxCollider", "size": [2, 8, 2]},
-      {"type": "Rigidbody", "isKinematic": true, "useGravity": false}
+      {"type": "CharacterController", "radius": 1, "height": 8}
     ]},
     {"id": "screen", "position": [0, 4, 6], "components": [{"type": "BoxCollider", "size": [20, 10, 1]}]},
     {"id": "hallSpot", "position": [)" + std::to_string(kHallwaySpotX) + ", 0, " + std::to_string(kHallwaySpotZ) + R"(]},
