@@ -21,6 +21,7 @@
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
 #include "Scripts/Characters/AILocationSelectorScript.h"
+#include "Scripts/Characters/FirstPrizeScript.h"
 #include "Scripts/Characters/PlaytimeScript.h"
 #include "Scripts/Characters/VelkoScript.h"
 #include "Scripts/GameFlow/AimingRay.h"
@@ -568,6 +569,7 @@ ZUDAV_REGISTER(GameControllerScript) {
       .Field("gottaSweep", &G::gottaSweep).Required()
       .Field("bully", &G::bully).Required()
       .Field("firstPrize", &G::firstPrize).Required()
+      .Field("firstPrizeScript", &G::firstPrizeScript)
       .Field("quarter", &G::quarter)
       .Field("tutorVelko", &G::tutorVelko).Required()
       .Field("boots", &G::boots)

@@ -152,3 +152,14 @@ def build(s, pace):
     view.add("FirstPrizeSpriteScript", cam=Ref(s.camera), body=Ref(fp),
              sprites=[Asset(f"{CHAR}FirstPrize_{i:02d}.json") for i in range(16)])
     s.first_prize = fp
+
+    # The test agent tries out the navigation: it is never let loose by the game, only switched on by
+    # hand (the runner's `set AgentTest.active true`). A pale copy of the teacher, so it can be seen.
+    row, col, facing = s.place("Velko")
+    at = s.add(Obj("agentTest", name="AgentTest", active=False, layer=CHARACTER_LAYER,
+                   position=p.world(row, col, CENTRE), rotation=[0, YAW[facing], 0]))
+    at.add("NavAgent", speed=pace.VELKO_SPEED, acceleration=200, angularSpeed=720, stoppingDistance=0,
+           autoBraking=True, baseOffset=CENTRE, radius=1.0, height=8)
+    at.add("AgentTest", player=Ref(s.player), **wander(s))
+    prefabs.billboard_sprite(at.child(Obj("agentTestSprite", position=[0, -CENTRE, 0], layer=CHARACTER_LAYER)),
+                             f"{CHAR}Velko_Talk0.json", color=[0.5, 1, 0.6, 0.5])
