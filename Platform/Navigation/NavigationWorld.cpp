@@ -131,6 +131,10 @@ void NavigationWorld::Settle(NavAgent& agent) {
   if (!query_) return;
   AgentPath& path = *agent.path_.value;
   const Transform& t = agent.transform();
+  // Turned where it stands (a character facing its way by hand): still on its path.
+  if (path.writtenVersion != t.version() && path.meshVersion == meshVersion_ && path.onMesh() &&
+      t.position() == path.position() + Vector3(0, agent.baseOffset, 0))
+    path.writtenVersion = t.version();
   if (path.writtenVersion != t.version() || path.meshVersion != meshVersion_ || !path.onMesh()) {
     const bool wasFollowing = path.following();
     path.Place(*query_, t.position() - Vector3(0, agent.baseOffset, 0));

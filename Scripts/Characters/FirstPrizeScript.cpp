@@ -45,6 +45,12 @@ void FirstPrizeScript::Say(const Lines& lines) {
   audioDevice->PlayOneShot(lines[math::RoundToInt(Random::Range(0.0f, 1.0f))]);
 }
 
+// Near its destination, or stopped where its path ended short of one it cannot reach (a locked
+// door in the way): waiting there for the way to open would freeze it for good.
+bool FirstPrizeScript::AtJourneysEnd() const {
+  return math::Distance(transform().position(), agent->destination()) < 5 || !agent->hasPath();
+}
+
 void FirstPrizeScript::GoCrazy() { crazyTime = 15; }
 
 void FirstPrizeScript::Update() {
@@ -89,8 +95,7 @@ void FirstPrizeScript::FixedUpdate() {
     if (!audioDevice->isPlaying()) Say(aud_Lost);
     playerSeen = false;
     Wander();
-  } else if (glm::length(agent->velocity()) <= 1 && coolDown <= 0 &&
-             math::Distance(transform().position(), agent->destination()) < 5) {
+  } else if (glm::length(agent->velocity()) <= 1 && coolDown <= 0 && AtJourneysEnd()) {
     Wander();
   }
 }

@@ -54,6 +54,7 @@ class FirstPrizeScript : public Component {
   void TargetPlayer();
   void Say(const Lines& lines);
   void HoldBrakingOff();
+  bool AtJourneysEnd() const;
 
   Ref<NavAgent> agent;
 };

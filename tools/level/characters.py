@@ -154,9 +154,9 @@ def build(s, pace):
     s.first_prize = fp
 
     # The test agent tries out the navigation: it is never let loose by the game, only switched on by
-    # hand (the runner's `set AgentTest.active true`). A pale copy of the teacher, so it can be seen.
+    # hand (the runner's `set TestAgent.active true`). A pale copy of the teacher, so it can be seen.
     row, col, facing = s.place("Velko")
-    at = s.add(Obj("agentTest", name="AgentTest", active=False, layer=CHARACTER_LAYER,
+    at = s.add(Obj("agentTest", name="TestAgent", active=False, layer=CHARACTER_LAYER,
                    position=p.world(row, col, CENTRE), rotation=[0, YAW[facing], 0]))
     at.add("NavAgent", speed=pace.VELKO_SPEED, acceleration=200, angularSpeed=720, stoppingDistance=0,
            autoBraking=True, baseOffset=CENTRE, radius=1.0, height=8)
