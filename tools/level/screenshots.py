@@ -48,6 +48,22 @@ SHOTS = {
                             "12 key Mouse1 down\n13 key Mouse1 up\n", 1),
     "tape": ("School", 30, "5 set Player/Transform.position [105,4,31]\n8 key Mouse0 down\n9 key Mouse0 up\n"
                            "12 set Player/Transform.position [-45,4,71]\n16 key Mouse1 down\n17 key Mouse1 up\n", 1),
+    # First Prize held 12 units ahead of the player, turned so that four different sides face the
+    # camera: the picture shows the side the camera sees.
+    **{f"firstprize_{side}": ("School", 20, CHASE + '3 set "1st Prize/NavAgent.isStopped" true\n'
+                              '3 set "1st Prize/FirstPrizeScript.turnSpeed" 0\n'
+                              '3 set "1st Prize/Transform.position" [0,4,-108]\n'
+                              f'3 set "1st Prize/Transform.eulerAngles" [0,{heading},0]\n', 1)
+       for side, heading in (("front", 180), ("front_right", 135), ("front_left", 225), ("back", 0))},
+    # The player stands in Crafters' volume at the foot of the west hallway; Crafters, sent to its
+    # meeting point 80 units up the hallway, shows itself there.
+    "crafters": ("School", 620, CHASE + "3 set Player/Transform.position [-135,4,-115]\n", 1),
+    # With 14 notebooks, a second's look makes it charge.
+    "crafters_angry": ("School", 645, CHASE + "3 set Player/Transform.position [-135,4,-115]\n"
+                       '600 set "Game Controller/GameControllerScript.notebooks" 14\n', 1),
+    # Out of its closet on an outing, seen from up the main corridor.
+    "sweeper": ("School", 40, CHASE + '3 set "Gotta Sweep/SweepScript.waitTime" 0\n'
+                "3 set Player/Transform.position [0,4,95]\n" '5 axis "Mouse X" 0.9\n6 axis "Mouse X" 0\n', 1),
 }
 
 
