@@ -41,9 +41,9 @@ void AgentTest::TargetPlayer() {
 
 ZUDAV_REGISTER(AgentTest) {
   Register<AgentTest>("AgentTest")
-      .Field("player", &AgentTest::player)
-      .Field("wanderTarget", &AgentTest::wanderTarget)
-      .Field("wanderer", &AgentTest::wanderer)
+      .Field("player", &AgentTest::player).Required()
+      .Field("wanderTarget", &AgentTest::wanderTarget).Required()
+      .Field("wanderer", &AgentTest::wanderer).Required()
       .Field("coolDown", &AgentTest::coolDown);
 }
 

@@ -17,9 +17,9 @@ void CraftersTriggerScript::OnTriggerExit(Collider& other) {
 
 ZUDAV_REGISTER(CraftersTriggerScript) {
   Register<CraftersTriggerScript>("CraftersTriggerScript")
-      .Field("goTarget", &CraftersTriggerScript::goTarget)
-      .Field("fleeTarget", &CraftersTriggerScript::fleeTarget)
-      .Field("crafters", &CraftersTriggerScript::crafters);
+      .Field("goTarget", &CraftersTriggerScript::goTarget).Required()
+      .Field("fleeTarget", &CraftersTriggerScript::fleeTarget).Required()
+      .Field("crafters", &CraftersTriggerScript::crafters).Required();
 }
 
 }  // namespace zudav

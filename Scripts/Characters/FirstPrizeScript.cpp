@@ -137,15 +137,15 @@ ZUDAV_REGISTER(FirstPrizeScript) {
       .Field("coolDown", &FirstPrizeScript::coolDown)
       .Field("playerSeen", &FirstPrizeScript::playerSeen)
       .Field("hugAnnounced", &FirstPrizeScript::hugAnnounced)
-      .Field("wanderer", &FirstPrizeScript::wanderer)
-      .Field("player", &FirstPrizeScript::player)
-      .Field("wanderTarget", &FirstPrizeScript::wanderTarget)
+      .Field("wanderer", &FirstPrizeScript::wanderer).Required()
+      .Field("player", &FirstPrizeScript::player).Required()
+      .Field("wanderTarget", &FirstPrizeScript::wanderTarget).Required()
       .Field("aud_Found", &FirstPrizeScript::aud_Found)
       .Field("aud_Lost", &FirstPrizeScript::aud_Lost)
       .Field("aud_Hug", &FirstPrizeScript::aud_Hug)
       .Field("aud_Random", &FirstPrizeScript::aud_Random)
-      .Field("audioDevice", &FirstPrizeScript::audioDevice)
-      .Field("motorAudio", &FirstPrizeScript::motorAudio)
+      .Field("audioDevice", &FirstPrizeScript::audioDevice).Required()
+      .Field("motorAudio", &FirstPrizeScript::motorAudio).Required()
       .Operation("GoCrazy", &FirstPrizeScript::GoCrazy);
 }
 

@@ -30,8 +30,8 @@ ZUDAV_REGISTER(FirstPrizeSpriteScript) {
   Register<FirstPrizeSpriteScript>("FirstPrizeSpriteScript")
       .Field("angle", &FirstPrizeSpriteScript::angle)
       .Field("angleF", &FirstPrizeSpriteScript::angleF)
-      .Field("cam", &FirstPrizeSpriteScript::cam)
-      .Field("body", &FirstPrizeSpriteScript::body)
+      .Field("cam", &FirstPrizeSpriteScript::cam).Required()
+      .Field("body", &FirstPrizeSpriteScript::body).Required()
       .Field("sprites", &FirstPrizeSpriteScript::sprites);
 }
 

@@ -1,5 +1,6 @@
 #include "Scripts/Characters/HuggingScript.h"
 
+#include "Platform/Core/Log.h"
 #include "Platform/Core/SceneObject.h"
 #include "Platform/Core/Time.h"
 #include "Platform/Navigation/NavAgent.h"
@@ -11,10 +12,13 @@ namespace zudav {
 
 // Contacts reach a component that never started (one switched off in the scene), so the body is
 // taken as soon as the object is first active.
-void HuggingScript::Awake() { rb = GetComponent<Rigidbody>(); }
+void HuggingScript::Awake() {
+  rb = GetComponent<Rigidbody>();
+  if (!rb) Log::Error("HuggingScript on \"" + gameObject().name + "\" has no Rigidbody to push");
+}
 
 void HuggingScript::OnTriggerStay(Collider& other) {
-  if (other.gameObject().name != "1st Prize") return;
+  if (!rb || other.gameObject().name != "1st Prize") return;
   const NavAgent* robot = other.gameObject().GetComponent<NavAgent>();
   inBsoda = true;
   otherVelocity = 0.1f * rb->velocity + (robot ? robot->velocity() : Vector3(0));
@@ -22,7 +26,7 @@ void HuggingScript::OnTriggerStay(Collider& other) {
 }
 
 void HuggingScript::FixedUpdate() {
-  if (inBsoda) rb->velocity = otherVelocity;
+  if (inBsoda && rb) rb->velocity = otherVelocity;
 }
 
 void HuggingScript::Update() {

@@ -66,8 +66,8 @@ void SweepScript::GoHome() {
 
 ZUDAV_REGISTER(SweepScript) {
   Register<SweepScript>("SweepScript")
-      .Field("wanderTarget", &SweepScript::wanderTarget)
-      .Field("wanderer", &SweepScript::wanderer)
+      .Field("wanderTarget", &SweepScript::wanderTarget).Required()
+      .Field("wanderer", &SweepScript::wanderer).Required()
       .Field("coolDown", &SweepScript::coolDown)
       .Field("waitTime", &SweepScript::waitTime)
       .Field("wanders", &SweepScript::wanders)
