@@ -139,8 +139,11 @@ def build(s, pace):
                fleeTarget=Ref(s.point("CraftersFlee")), crafters=Ref(cr, "CraftersScript")))
 
     fp = character(s, "firstPrize", "1st Prize", s.place("FirstPrize"), pace.FIRST_PRIZE_NORMAL, reach=3)
+    # The motor is heard near the robot only: a whine at half volume all over the school would tell
+    # nothing of where it is.
     motor = fp.child(Obj("firstPrizeMotor", name="Motor")
-                     .add("AudioSource", clip=Asset(f"{SFX}Motor.wav"), loop=True, playOnAwake=True, volume=0.5))
+                     .add("AudioSource", clip=Asset(f"{SFX}Motor.wav"), loop=True, playOnAwake=True, volume=0.5,
+                          spatialBlend=1, minDistance=10))
     fp.add("FirstPrizeScript", turnSpeed=pace.FIRST_PRIZE_TURN, normSpeed=pace.FIRST_PRIZE_NORMAL,
            runSpeed=pace.FIRST_PRIZE_RUN, player=Ref(s.player),
            aud_Found=clips("FirstPrize", "Found0", "Found1"), aud_Lost=clips("FirstPrize", "Lost0", "Lost1"),
