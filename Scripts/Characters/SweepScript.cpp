@@ -49,6 +49,11 @@ void SweepScript::OnTriggerEnter(Collider& other) {
 
 bool SweepScript::Sweeping() const { return active || (agent && agent->hasPath()); }
 
+bool SweepScript::Pushes(const SceneObject& sweeper) {
+  const SweepScript* sweep = sweeper.GetComponent<SweepScript>();
+  return !sweep || sweep->Sweeping();
+}
+
 void SweepScript::Wander() {
   wanderer->GetNewTargetHallway();
   agent->SetDestination(wanderTarget->transform().position());

@@ -34,6 +34,9 @@ class SweepScript : public Component {
 
   // Out on an outing or on its way home. Standing idle in its closet it pushes nobody.
   bool Sweeping() const;
+  // Whether `sweeper` (an object named "Gotta Sweep") pushes what it meets: one that is the sweeper
+  // only while it sweeps.
+  static bool Pushes(const SceneObject& sweeper);
 
  private:
   void Wander();

@@ -193,9 +193,7 @@ void PlayerScript::OnTriggerEnter(Collider& other) {
 void PlayerScript::OnTriggerStay(Collider& other) {
   const std::string& name = other.gameObject().name;
   if (name == "Gotta Sweep") {
-    // A sweeper waiting in its closet is only in the way: it pushes nobody.
-    const SweepScript* sweeper = other.gameObject().GetComponent<SweepScript>();
-    if (sweeper && !sweeper->Sweeping()) return;
+    if (!SweepScript::Pushes(other.gameObject())) return;  // waiting in its closet, it is only in the way
     sweeping = true;
     sweepingFailsave = 1;
   } else if (name == "1st Prize" && glm::length(firstPrize->velocity()) > 5) {

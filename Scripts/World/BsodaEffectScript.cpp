@@ -7,6 +7,7 @@
 #include "Platform/Physics/Collider.h"
 #include "Platform/Physics/Rigidbody.h"
 #include "Platform/Serialization/Registry.h"
+#include "Scripts/Characters/SweepScript.h"
 
 namespace zudav {
 
@@ -25,7 +26,7 @@ void BsodaEffectScript::OnTriggerStay(Collider& other) {
   if (other.CompareTag("BSODA")) {
     const Rigidbody* body = other.attachedRigidbody();
     otherVelocity = body ? body->velocity : Vector3(0);
-  } else if (other.gameObject().name == "Gotta Sweep") {
+  } else if (other.gameObject().name == "Gotta Sweep" && SweepScript::Pushes(other.gameObject())) {
     // The sweeper's own velocity plus a tenth of this character's speed along its own facing, so
     // a character swept sideways also drifts forward.
     const NavAgent* sweeper = other.gameObject().GetComponent<NavAgent>();
