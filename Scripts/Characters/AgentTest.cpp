@@ -5,6 +5,7 @@
 #include "Platform/Navigation/NavAgent.h"
 #include "Platform/Serialization/Registry.h"
 #include "Scripts/Characters/AILocationSelectorScript.h"
+#include "Scripts/Characters/OwnComponent.h"
 #include "Scripts/Characters/SightRay.h"
 
 namespace zudav {
@@ -13,10 +14,9 @@ namespace {
 constexpr uint32_t kTestSightLayers = 3;  // layers 0 and 1 only
 }
 
-void AgentTest::Start() {
-  agent = GetComponent<NavAgent>();
-  Wander();
-}
+void AgentTest::Awake() { agent = OwnComponent<NavAgent>(*this, "AgentTest", "NavAgent"); }
+
+void AgentTest::Start() { Wander(); }
 
 void AgentTest::Update() {
   if (coolDown > 0) coolDown -= Time::deltaTime;

@@ -17,6 +17,7 @@ class AgentTest : public Component {
   Ref<AILocationSelectorScript> wanderer;
   float coolDown = 0;  // a stopped agent picks a new target only once this has run out
 
+  void Awake() override;
   void Start() override;
   void Update() override;
   void FixedUpdate() override;

@@ -7,6 +7,7 @@
 #include "Platform/Physics/CharacterController.h"
 #include "Platform/Render/SpriteRenderer.h"
 #include "Platform/Serialization/Registry.h"
+#include "Scripts/Characters/OwnComponent.h"
 #include "Scripts/Characters/SightRay.h"
 #include "Scripts/GameFlow/GameControllerScript.h"
 
@@ -20,8 +21,8 @@ constexpr float kPlayerTeleportHeight = 4;
 // Taken before the start: the trigger volume may call before Crafters has started, and contacts
 // reach a component that is switched off and never started.
 void CraftersScript::Awake() {
-  agent = GetComponent<NavAgent>();
-  audioDevice = GetComponent<AudioSource>();
+  agent = OwnComponent<NavAgent>(*this, "CraftersScript", "NavAgent");
+  audioDevice = OwnComponent<AudioSource>(*this, "CraftersScript", "AudioSource");
 }
 
 void CraftersScript::Start() { sprite->SetActive(false); }

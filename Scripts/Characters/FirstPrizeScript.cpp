@@ -10,6 +10,7 @@
 #include "Platform/Physics/Collider.h"
 #include "Platform/Serialization/Registry.h"
 #include "Scripts/Characters/AILocationSelectorScript.h"
+#include "Scripts/Characters/OwnComponent.h"
 #include "Scripts/Characters/SightRay.h"
 
 namespace zudav {
@@ -20,7 +21,7 @@ float Heading(const Vector3& d) { return glm::degrees(std::atan2(d.x, d.z)); }
 }  // namespace
 
 // Taken before the start: contacts reach a component that is switched off and never started.
-void FirstPrizeScript::Awake() { agent = GetComponent<NavAgent>(); }
+void FirstPrizeScript::Awake() { agent = OwnComponent<NavAgent>(*this, "FirstPrizeScript", "NavAgent"); }
 
 void FirstPrizeScript::Start() {
   coolDown = 1;
@@ -104,7 +105,7 @@ void FirstPrizeScript::FixedUpdate() {
 // into them. Every frame switches braking back on once `autoBrakeCool` has run out, so the contact
 // holds that off while it lasts and for a second after.
 void FirstPrizeScript::OnTriggerEnter(Collider& other) {
-  if (!other.CompareTag("Player")) return;
+  if (!agent || !other.CompareTag("Player")) return;
   if (!hugAnnounced && !audioDevice->isPlaying()) {
     Say(aud_Hug);
     hugAnnounced = true;
@@ -113,7 +114,7 @@ void FirstPrizeScript::OnTriggerEnter(Collider& other) {
 }
 
 void FirstPrizeScript::OnTriggerStay(Collider& other) {
-  if (other.CompareTag("Player")) HoldBrakingOff();
+  if (agent && other.CompareTag("Player")) HoldBrakingOff();
 }
 
 void FirstPrizeScript::OnTriggerExit(Collider& other) {

@@ -5,10 +5,13 @@
 #include "Platform/Core/SceneObject.h"
 #include "Platform/Render/SpriteRenderer.h"
 #include "Platform/Serialization/Registry.h"
+#include "Scripts/Characters/OwnComponent.h"
 
 namespace zudav {
 
-void FirstPrizeSpriteScript::Start() { sprite = GetComponent<SpriteRenderer>(); }
+void FirstPrizeSpriteScript::Awake() {
+  sprite = OwnComponent<SpriteRenderer>(*this, "FirstPrizeSpriteScript", "SpriteRenderer");
+}
 
 void FirstPrizeSpriteScript::Update() {
   const Vector3 c = cam->transform().position(), b = body->transform().position();

@@ -21,7 +21,7 @@ class FirstPrizeSpriteScript : public Component {
   Ref<SceneObject> body;  // the robot
   std::array<std::shared_ptr<Sprite>, 16> sprites;  // by viewing angle, 22.5 degrees apart
 
-  void Start() override;
+  void Awake() override;
   void Update() override;
 
   // The view for a viewing angle in degrees: the nearest of 16, halves to the even one, wrapped.

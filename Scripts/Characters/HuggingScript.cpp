@@ -1,21 +1,18 @@
 #include "Scripts/Characters/HuggingScript.h"
 
-#include "Platform/Core/Log.h"
 #include "Platform/Core/SceneObject.h"
 #include "Platform/Core/Time.h"
 #include "Platform/Navigation/NavAgent.h"
 #include "Platform/Physics/Collider.h"
 #include "Platform/Physics/Rigidbody.h"
 #include "Platform/Serialization/Registry.h"
+#include "Scripts/Characters/OwnComponent.h"
 
 namespace zudav {
 
 // Contacts reach a component that never started (one switched off in the scene), so the body is
 // taken as soon as the object is first active.
-void HuggingScript::Awake() {
-  rb = GetComponent<Rigidbody>();
-  if (!rb) Log::Error("HuggingScript on \"" + gameObject().name + "\" has no Rigidbody to push");
-}
+void HuggingScript::Awake() { rb = OwnComponent<Rigidbody>(*this, "HuggingScript", "Rigidbody to push"); }
 
 void HuggingScript::OnTriggerStay(Collider& other) {
   if (!rb || other.gameObject().name != "1st Prize") return;
@@ -26,7 +23,7 @@ void HuggingScript::OnTriggerStay(Collider& other) {
 }
 
 void HuggingScript::FixedUpdate() {
-  if (inBsoda && rb) rb->velocity = otherVelocity;
+  if (inBsoda) rb->velocity = otherVelocity;
 }
 
 void HuggingScript::Update() {

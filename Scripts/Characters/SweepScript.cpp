@@ -8,6 +8,7 @@
 #include "Platform/Physics/Collider.h"
 #include "Platform/Serialization/Registry.h"
 #include "Scripts/Characters/AILocationSelectorScript.h"
+#include "Scripts/Characters/OwnComponent.h"
 
 namespace zudav {
 
@@ -17,8 +18,8 @@ float NextWait() { return Random::Range(120.0f, 180.0f); }
 
 // Taken before the start: contacts reach a component that is switched off and never started.
 void SweepScript::Awake() {
-  agent = GetComponent<NavAgent>();
-  audioDevice = GetComponent<AudioSource>();
+  agent = OwnComponent<NavAgent>(*this, "SweepScript", "NavAgent");
+  audioDevice = OwnComponent<AudioSource>(*this, "SweepScript", "AudioSource");
 }
 
 void SweepScript::Start() {
@@ -44,7 +45,7 @@ void SweepScript::FixedUpdate() {
 }
 
 void SweepScript::OnTriggerEnter(Collider& other) {
-  if (other.CompareTag("NPC") || other.CompareTag("Player")) audioDevice->PlayOneShot(aud_Sweep);
+  if (audioDevice && (other.CompareTag("NPC") || other.CompareTag("Player"))) audioDevice->PlayOneShot(aud_Sweep);
 }
 
 bool SweepScript::Sweeping() const { return active || (agent && agent->hasPath()); }

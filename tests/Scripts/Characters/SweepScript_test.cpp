@@ -155,3 +155,31 @@ TEST(TestAgent, WandersAndHeadsForThePlayerSeenPastLayersZeroAndOne) {
 
 }  // namespace
 }  // namespace zudav
+
+namespace zudav {
+namespace {
+
+// A careless scene: characters without the parts on their own object that they act through.
+TEST(CharacterParts, ACharacterMissingItsOwnPartsSaysSoAndDoesNothingEvenWhenTouched) {
+  test::TestWorld world;
+  world.LoadJson(test::CharacterHall(R"(
+    {"id": "bare", "position": [0, 4, 1], "components": [
+      {"type": "SphereCollider", "isTrigger": true, "radius": 3},
+      {"type": "Rigidbody", "isKinematic": true, "useGravity": false},
+      {"type": "SweepScript", "wanderTarget": "wanderTarget", "wanderer": "wanderTarget"},
+      {"type": "AgentTest", "player": "Player", "wanderTarget": "wanderTarget", "wanderer": "wanderTarget"},
+      {"type": "HuggingScript"},
+      {"type": "CraftersScript", "enabled": false}
+    ]})"));
+  world.Step(10, kFrame);
+  EXPECT_EQ(world.CountLog(LogType::Error), 5) << "the sweeper's agent and voice, the test agent's, Crafters' two";
+  for (const char* part : {"SweepScript", "AgentTest", "CraftersScript"}) {
+    bool named = false;
+    for (const test::LoggedLine& line : world.log()) named |= line.message.rfind(part, 0) == 0;
+    EXPECT_TRUE(named) << part;
+  }
+  EXPECT_FALSE(world.Object("bare").GetComponent<SweepScript>()->enabled);
+}
+
+}  // namespace
+}  // namespace zudav
