@@ -48,7 +48,15 @@ Options ParseCommandLine(const std::vector<std::string>& arguments) {
     else if (arg == "--assets") o.assets = value();
     else if (arg == "--size") o.size = Size(value());
     else if (arg == "--screenshot") o.screenshot = value();
-    else if (arg == "--dt") {
+    else if (arg == "--autoplay") o.autoplay = true;
+    else if (arg == "--mode") {
+      o.mode = value();
+      if (o.mode != "story" && o.mode != "endless") throw UsageError("--mode expects story or endless, not \"" + o.mode + "\"");
+    } else if (arg == "--bot") {
+      const std::string kind = value();
+      if (kind != "careful" && kind != "naive") throw UsageError("--bot expects careful or naive, not \"" + kind + "\"");
+      o.carefulBot = kind == "careful";
+    } else if (arg == "--dt") {
       o.dt = Number<float>(arg, value());
       if (!(o.dt > 0)) throw UsageError("--dt expects a number of seconds above 0");
     } else {
@@ -66,7 +74,8 @@ const char* UsageText() {
          "  zudav [--scene NAME] [--windowed|--fullscreen] [--size WxH] [--assets DIR] [--prefs FILE] [--seed N]\n"
          "  zudav --headless [--scene NAME] [--frames N] [--dt SECONDS] [--seed N] [--prefs FILE]\n"
          "        [--script FILE] [--watch PATH]... [--events] [--bench] [--assets DIR] [--size WxH]\n"
-         "  zudav --scene NAME --frames N --screenshot FILE.png\n";
+         "  zudav --scene NAME --frames N --screenshot FILE.png\n"
+         "  zudav --autoplay [--headless] [--mode story|endless] [--bot careful|naive] [--seed N] [--frames N]\n";
 }
 
 }  // namespace zudav

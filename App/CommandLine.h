@@ -28,6 +28,9 @@ struct Options {
   std::string assets;  // empty: the installed or built Assets folder
   std::optional<std::pair<int, int>> size;
   std::string screenshot;
+  bool autoplay = false;     // the bot plays
+  std::string mode = "story";  // the mode the bot picks
+  bool carefulBot = true;    // --bot naive: a bot that never runs from the teacher
 };
 
 // Throws UsageError naming the argument that is wrong.

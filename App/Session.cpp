@@ -79,6 +79,15 @@ Session::Session(const Options& options, std::FILE* out) : options_(options), ou
     script_ = std::make_unique<ScriptPlayer>(ParseRunnerScript(ReadFile(options.script), options.script), options.script,
                                              input, watch);
   }
+  if (options.autoplay) {
+    BotOptions bot;
+    bot.mode = options.mode;
+    bot.careful = options.carefulBot;
+    bot.seed = options.seed.value_or(0);
+    bot.events = options.events;
+    bot.quitAfterGame = options.headless;
+    bot_ = std::make_unique<Bot>(bot, input, out_);
+  }
   Prefs::Use(OpenPrefs(options.prefs));
   // A headless run reports the addresses the game opens instead of starting a browser.
   if (options.headless) Application::SetUrlOpener([](const std::string&) {});
@@ -112,6 +121,7 @@ void Session::InstallEvents() {
 
 void Session::Frame(float realDeltaTime) {
   if (script_) script_->BeforeFrame(Time::frameCount + 1);
+  if (bot_) bot_->BeforeFrame(Time::frameCount + 1);
   const auto start = std::chrono::steady_clock::now();
   engine_->Step(realDeltaTime);
   times_.Add(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
@@ -119,6 +129,10 @@ void Session::Frame(float realDeltaTime) {
 }
 
 bool Session::quitRequested() const { return Application::quitRequested(); }
+
+void Session::PersonActed() {
+  if (bot_) bot_->HandBack();
+}
 
 void Session::Finish() {
   for (const PropertyPath& watch : finalWatches_) {
@@ -128,6 +142,7 @@ void Session::Finish() {
       throw UsageError(std::string("--watch ") + e.what());
     }
   }
+  if (bot_) bot_->Finish();
   Application::Quit();
   if (options_.bench) out_.Write(JsonLine{{"bench", times_.Summary()}});
 }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "App/Bot/Bot.h"
 #include "App/CommandLine.h"
 #include "App/FrameTimes.h"
 #include "App/JsonLines.h"
@@ -28,6 +29,8 @@ class Session {
   // the script's watches for it. Throws ScriptError when one of them fails.
   void Frame(float realDeltaTime);
   bool quitRequested() const;
+  // A person pressed a key, a button or the mouse: the bot, when it plays, hands over.
+  void PersonActed();
   // Ends the run the way quitting does: the --watch values, the quit event (the preferences are
   // saved), and with --bench the frame-time line.
   void Finish();
@@ -39,6 +42,7 @@ class Session {
   JsonLines out_;
   std::unique_ptr<Engine> engine_;
   std::unique_ptr<ScriptPlayer> script_;
+  std::unique_ptr<Bot> bot_;
   std::vector<PropertyPath> finalWatches_;
   FrameTimes times_;
   int logHook_ = 0;

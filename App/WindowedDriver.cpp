@@ -59,6 +59,9 @@ void WindowedDriver::Run(Session& session) {
     while (SDL_PollEvent(&event)) {
       window->Handle(event);
       input.Handle(event);
+      if (event.type == SDL_KEYDOWN || event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_CONTROLLERBUTTONDOWN ||
+          event.type == SDL_JOYBUTTONDOWN)
+        session.PersonActed();
     }
     window->BeginFrame(!options_.bench);
     if (!options_.screenshot.empty() && done + 1 == *options_.frames) gl.CaptureNextFrame();

@@ -71,6 +71,11 @@ void NavigationWorld::Build(Scene& scene) {
   for (NavAgent* agent : agents_) Settle(*agent);
 }
 
+NavQuery* NavigationWorld::query() {
+  EnsureMesh();
+  return query_.get();
+}
+
 void NavigationWorld::UpdateObstacles() {
   if (!mesh_) return;
   for (Obstacle& o : obstacles_) {

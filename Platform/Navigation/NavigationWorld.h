@@ -36,6 +36,9 @@ class NavigationWorld : public Subsystem {
 
   // Built when a scene is activated, from the solid colliders of its static objects.
   bool hasMesh() const { return query_ != nullptr; }
+  // The active scene's mesh to ask questions of (paths for drivers that plan as an agent would);
+  // null when it has none.
+  NavQuery* query();
 
   void SceneActivated(Scene& scene) override;
   void NavigationStep(float dt) override;

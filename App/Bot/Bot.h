@@ -1,0 +1,53 @@
+#pragma once
+// A driver that plays the game from its first screen to a game's end through the input layer alone,
+// as a person would (keys, the mouse axis, the pointer and its clicks), and reports what happened.
+#include <memory>
+#include <string>
+
+#include "App/Bot/BotInput.h"
+#include "App/Bot/BotRecord.h"
+#include "App/JsonLines.h"
+
+namespace zudav {
+
+class SchoolPlay;
+
+struct BotOptions {
+  std::string mode = "story";  // or "endless"
+  bool careful = true;         // a careless bot never runs from the teacher
+  uint64_t seed = 0;
+  bool events = false;         // its decisions as event lines
+  bool quitAfterGame = true;   // a window's attract mode plays on
+};
+
+class Bot {
+ public:
+  Bot(BotOptions options, ScriptedInputDevice& device, JsonLines& out);
+  ~Bot();
+
+  // Looks at the scene as the last frame left it and decides the input of `frame`.
+  void BeforeFrame(uint64_t frame);
+  // The line of a game still running when the run ends.
+  void Finish();
+  // A person pressed something: the bot lets go and stays out of the way.
+  void HandBack();
+  bool playing() const { return !handedBack_; }
+
+ private:
+  void Menus();
+  void EndGame(const std::string& outcome);
+
+  BotOptions options_;
+  BotInput input_;
+  JsonLines& out_;
+  std::unique_ptr<SchoolPlay> school_;
+  BotRecord record_;
+  std::string scene_;
+  std::string winScene_;  // where a won game goes
+  double sceneSince_ = 0;
+  int menuStep_ = 0;
+  bool handedBack_ = false;
+  bool gameRunning_ = false;
+};
+
+}  // namespace zudav

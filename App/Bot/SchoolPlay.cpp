@@ -1,0 +1,383 @@
+#include "App/Bot/SchoolPlay.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "Platform/Core/Time.h"
+#include "Platform/Core/Transform.h"
+#include "Platform/Core/World.h"
+#include "Platform/Physics/Collider.h"
+#include "Platform/Physics/Physics.h"
+#include "Scripts/Characters/AILocationSelectorScript.h"
+#include "Scripts/Characters/VelkoScript.h"
+#include "Scripts/GameFlow/AimingRay.h"
+#include "Scripts/GameFlow/ExitTriggerScript.h"
+#include "Scripts/GameFlow/GameControllerScript.h"
+#include "Scripts/GameFlow/NearExitTriggerScript.h"
+#include "Scripts/GameFlow/NotebookScript.h"
+#include "Scripts/Input/InputManager.h"
+#include "Scripts/Player/PlayerScript.h"
+#include "Scripts/World/DoorScript.h"
+
+namespace zudav {
+namespace {
+
+constexpr float kSampleSeconds = 0.5f;    // the measures look at the game twice a second
+constexpr float kStillDistance = 0.1f;    // moved less than this in a sample: standing still
+constexpr float kHeldDistance = 0.25f;
+constexpr float kReplanSeconds = 0.5f;
+constexpr float kCornerReached = 1.2f;
+constexpr float kTurnPerSecond = 540;     // degrees; a quick hand on the mouse
+constexpr float kWalkWithin = 50;         // degrees off the way at most to walk on while turning
+constexpr uint32_t kSightMask = 769;      // the layers the characters see along
+constexpr float kSeenWithin = 70;         // the teacher is a threat when seen this close…
+constexpr float kNearWithin = 18;         // …or this close whether seen or not
+constexpr float kClickEvery = 0.3f;
+constexpr float kAvoidSeconds = 30;
+constexpr float kStuckSeconds = 2.5f;
+constexpr float kChooseEvery = 0.5f;
+constexpr float kJitter = 15;             // units of way the bot's choices may be off by, so seeds differ
+constexpr int kHallwayLocations = 16;     // the wander places 0..15 lie in the hallways
+constexpr float kPassTeacherBy = 10;
+constexpr float kRunFrom = 30;            // stamina to start a run with; a run goes on to empty
+
+float Yaw(const Vector3& direction) { return glm::degrees(std::atan2(direction.x, direction.z)); }
+
+Vector3 Flat(Vector3 v) {
+  v.y = 0;
+  return v;
+}
+
+float FlatDistance(const Vector3& a, const Vector3& b) { return glm::length(Flat(a - b)); }
+
+KeyCode KeyFor(InputAction action) {
+  InputManager* input = InputManager::Instance();
+  if (!input) return KeyCode::None;
+  const InputBinding& binding = input->Mappings().at(action);
+  return binding.primaryKey != KeyCode::None ? binding.primaryKey : binding.secondaryKey;
+}
+
+bool Within(const SceneObject& object, const SceneObject& target) {
+  for (const Transform* t = &object.transform(); t; t = t->parent())
+    if (t == &target.transform()) return true;
+  return false;
+}
+
+bool Sees(const Vector3& from, SceneObject& target) {
+  const Vector3 to = target.transform().position() - from;
+  const auto hit = Physics::Raycast(from, to, Physics::kInfinity, kSightMask, QueryTriggers::Ignore);
+  return hit && hit->object && Within(*hit->object, target);
+}
+
+// How close the way comes to a point.
+float Passes(const Vector3& from, const NavPath& path, const Vector3& point) {
+  float nearest = INFINITY;
+  Vector3 a = from;
+  for (const Vector3& b : path.corners) {
+    const Vector3 ab = Flat(b - a);
+    const float t = glm::dot(ab, ab) > 0 ? std::clamp(glm::dot(Flat(point - a), ab) / glm::dot(ab, ab), 0.0f, 1.0f) : 0;
+    nearest = std::min(nearest, FlatDistance(a + ab * t, point));
+    a = b;
+  }
+  return nearest;
+}
+
+}  // namespace
+
+SchoolPlay::SchoolPlay(bool careful, uint64_t seed, BotInput& input, BotRecord& record, Decision decision)
+    : careful_(careful), random_(seed), input_(input), record_(record), decision_(std::move(decision)) {}
+
+float SchoolPlay::Jitter() { return std::uniform_real_distribution<float>(0, kJitter)(random_); }
+
+void SchoolPlay::Decide(const std::string& what, const JsonLine& details) {
+  if (decision_) decision_(what, details);
+}
+
+bool SchoolPlay::Step() {
+  gc_ = FindObjectOfType<GameControllerScript>();
+  player_ = FindObjectOfType<PlayerScript>();
+  if (!gc_ || !player_) return false;
+  teacher_ = FindObjectOfType<VelkoScript>();  // active only once the chase begins
+
+  const float dt = Time::deltaTime;
+  now_ += dt;
+  Measure(dt);
+  wantsToMove_ = false;
+  input_.Turn(0);
+  if (Time::timeScale == 0 || player_->gameOver) {
+    input_.ReleaseAll();
+    return true;
+  }
+
+  if (player_->jumpRope) {
+    // The rope is jumped with the jump key in time with the rope; until the bot can see the rope's
+    // timing it waits, which the hold measure shows.
+    input_.ReleaseAll();
+    wantsToMove_ = true;
+    return true;
+  }
+
+  const bool goalDone = goal_.object && (!goal_.object->activeInHierarchy() || goal_.object->transform().position().y < 0);
+  const Goal goal = goalDone || goalChosenAt_ < 0 || now_ - lastChoice_ >= kChooseEvery ? ChooseGoal() : goal_;
+  if (goal.kind != goal_.kind || goal.object != goal_.object || FlatDistance(goal.point, goal_.point) > 2) {
+    goalChosenAt_ = now_;
+    plannedAt_ = -1;
+    Decide(goal.kind, {{"x", goal.point.x}, {"z", goal.point.z}, {"object", goal.object ? goal.object->name : ""}});
+  }
+  goal_ = goal;
+  Follow(goal_);
+  return true;
+}
+
+// ---- measures ---------------------------------------------------------------------------------
+
+void SchoolPlay::Measure(float dt) {
+  const Vector3 here = player_->transform().position();
+  if (hasLast_) {
+    const float step = FlatDistance(here, lastPlayer_);
+    if (step < 5) record_.distance += step;  // a longer step is a teleport, not a walk
+  }
+  lastPlayer_ = here;
+  hasLast_ = true;
+  record_.notebooks = gc_->notebooks;
+  if (Time::timeScale == 0) return;
+  record_.seconds += dt;
+
+  const bool teacherActive = teacher_ && teacher_->isActiveAndEnabled();
+  const Vector3 teacherAt = teacherActive ? teacher_->transform().position() : Vector3(0);
+  if (sample_.time < 0) {
+    sample_ = {now_, here, teacherAt, wantsToMove_};
+    return;
+  }
+  sample_.wantedToMove = sample_.wantedToMove && wantsToMove_;
+  if (now_ - sample_.time < kSampleSeconds) return;
+  const float span = static_cast<float>(now_ - sample_.time);
+  const bool chasing = teacherActive && teacher_->canChase;
+  record_.teacherStill.Add(chasing && FlatDistance(teacherAt, sample_.teacher) < kStillDistance, span);
+  const bool held = player_->jumpRope || (sample_.wantedToMove && FlatDistance(here, sample_.player) < kHeldDistance);
+  record_.held.Add(held, span);
+  stuckFor_ = held && !player_->jumpRope ? stuckFor_ + span : 0;
+  sample_ = {now_, here, teacherAt, true};
+}
+
+// ---- goals ------------------------------------------------------------------------------------
+
+bool SchoolPlay::Threatened() const {
+  if (!careful_ || !teacher_ || !teacher_->isActiveAndEnabled()) return false;
+  const Vector3 eyes = player_->transform().position();
+  const float distance = FlatDistance(eyes, teacher_->transform().position());
+  if (distance < kNearWithin) return true;
+  return distance < kSeenWithin && Sees(eyes, teacher_->gameObject());
+}
+
+SchoolPlay::Goal SchoolPlay::ChooseGoal() {
+  lastChoice_ = now_;
+  if (Threatened()) {
+    // Keep a flight goal a second at least, so that the bot does not dither between two.
+    if (goal_.kind == "flee" && now_ - goalChosenAt_ < 1) return goal_;
+    return FleeGoal();
+  }
+  if (gc_->finaleMode)
+    if (auto exit = NextExit()) return *exit;
+  if (auto notebook = NearestNotebook()) return *notebook;
+  if (goal_.kind == "wander" && FlatDistance(player_->transform().position(), goal_.point) > 3) return goal_;
+  return WanderGoal();
+}
+
+std::optional<SchoolPlay::Goal> SchoolPlay::NearestNotebook() {
+  const Vector3 here = player_->transform().position();
+  std::optional<Goal> best;
+  float bestLength = INFINITY;
+  for (NotebookScript* notebook : FindObjectsOfType<NotebookScript>()) {
+    SceneObject& object = notebook->gameObject();
+    if (!notebook->up || object.transform().position().y < 0) continue;
+    if (auto it = avoidUntil_.find(&object); it != avoidUntil_.end() && it->second > now_) continue;
+    // The straight distance bounds the path's; most notebooks need no path to be ruled out.
+    if (FlatDistance(here, object.transform().position()) >= bestLength) continue;
+    const NavPath path = FindNavPath(here, object.transform().position());
+    if (!path.complete) continue;
+    const float length = path.length + Jitter();
+    if (length >= bestLength) continue;
+    bestLength = length;
+    best = Goal{"notebook", &object, object.transform().position()};
+  }
+  return best;
+}
+
+std::optional<SchoolPlay::Goal> SchoolPlay::NextExit() {
+  const Vector3 here = player_->transform().position();
+  if (gc_->exitsReached > exitsSeen_) {
+    // The exit just reached is the one the bot stands in.
+    SceneObject* reached = nullptr;
+    float nearest = INFINITY;
+    for (NearExitTriggerScript* exit : FindObjectsOfType<NearExitTriggerScript>()) {
+      const float d = FlatDistance(here, exit->transform().position());
+      if (d < nearest) nearest = d, reached = &exit->gameObject();
+    }
+    if (reached) exitsDone_.insert(reached);
+    exitsSeen_ = gc_->exitsReached;
+  }
+  std::optional<Goal> best;
+  float bestLength = INFINITY;
+  for (NearExitTriggerScript* exit : FindObjectsOfType<NearExitTriggerScript>()) {
+    SceneObject& object = exit->gameObject();
+    if (exitsDone_.count(&object)) continue;
+    Vector3 point = object.transform().position();
+    if (gc_->exitsReached >= 3) {
+      // The last exit is walked through: its exit volume lies behind the near one.
+      for (ExitTriggerScript* out : FindObjectsOfType<ExitTriggerScript>())
+        if (FlatDistance(out->transform().position(), point) < FlatDistance(point, here) &&
+            FlatDistance(out->transform().position(), point) < 15)
+          point = out->transform().position();
+    }
+    const NavPath path = FindNavPath(here, point);
+    if (!path.complete || path.length >= bestLength) continue;
+    bestLength = path.length;
+    best = Goal{"exit", &object, point};
+  }
+  return best;
+}
+
+SchoolPlay::Goal SchoolPlay::FleeGoal() {
+  const Vector3 here = player_->transform().position();
+  const Vector3 hunter = teacher_->transform().position();
+  Goal best{"flee", nullptr, here + (here - hunter)};
+  auto* wanderer = FindObjectOfType<AILocationSelectorScript>();
+  if (!wanderer) return best;
+  float bestScore = -INFINITY;
+  // The hallway places only: a classroom is a dead end with the teacher at its door.
+  for (int i = 0; i < kHallwayLocations && i < static_cast<int>(wanderer->newLocation.size()); ++i) {
+    if (!wanderer->newLocation[i]) continue;
+    const Vector3 c = wanderer->newLocation[i]->transform().position();
+    const NavPath mine = FindNavPath(here, c);
+    if (!mine.complete || Passes(here, mine, hunter) < kPassTeacherBy) continue;
+    const NavPath theirs = FindNavPath(hunter, c);
+    const float score = theirs.length - 1.3f * mine.length + std::min(mine.length, 50.0f) + Jitter();
+    if (score > bestScore) bestScore = score, best.point = c;
+  }
+  return best;
+}
+
+SchoolPlay::Goal SchoolPlay::WanderGoal() {
+  const Vector3 here = player_->transform().position();
+  Goal best{"wander", nullptr, here};
+  auto* wanderer = FindObjectOfType<AILocationSelectorScript>();
+  if (!wanderer) return best;
+  // The farthest place away from the teacher, so that notebooks coming back find the bot alive.
+  float bestScore = -INFINITY;
+  for (const Ref<SceneObject>& location : wanderer->newLocation) {
+    if (!location) continue;
+    const Vector3 p = location->transform().position();
+    if (FlatDistance(p, here) < 20) continue;
+    const float score = teacher_ && teacher_->isActiveAndEnabled() ? FlatDistance(p, teacher_->transform().position())
+                                                                    : -FlatDistance(p, here);
+    if (score > bestScore) bestScore = score, best.point = p;
+  }
+  return best;
+}
+
+// ---- acting -----------------------------------------------------------------------------------
+
+void SchoolPlay::Face(const Vector3& point) {
+  const Vector3 here = player_->transform().position();
+  const float current = math::EulerAngles(player_->transform().rotation()).y;
+  const float wanted = Yaw(Flat(point - here));
+  const float turn = math::DeltaAngle(current, wanted);
+  const float most = kTurnPerSecond * std::max(Time::unscaledDeltaTime, 1e-3f);
+  const float per = player_->mouseSensitivity * static_cast<float>(player_->flipaturn == 0 ? 1 : player_->flipaturn);
+  if (per != 0) input_.Turn(std::clamp(turn, -most, most) / per);
+}
+
+bool SchoolPlay::ClickWhenAimed(SceneObject& target, float reach) {
+  const Vector3 here = player_->transform().position();
+  if (FlatDistance(here, target.transform().position()) >= reach) return false;
+  Face(target.transform().position());
+  const auto hit = CastAimingRay();
+  if (!hit || !hit->object || !Within(*hit->object, target))
+    return true;
+  if (now_ - lastClick_ >= kClickEvery) {
+    input_.Tap(KeyFor(InputAction::Interact));
+    lastClick_ = now_;
+  }
+  return true;
+}
+
+bool SchoolPlay::OpenDoorAhead(const Vector3& towards) {
+  const Vector3 here = player_->transform().position();
+  const Vector3 way = Flat(towards - here);
+  const float length = glm::length(way);
+  if (length < 1e-3f) return false;
+  for (DoorScript* door : FindObjectsOfType<DoorScript>()) {
+    if (!door->barrier || !door->barrier->enabled || door->DoorLocked() || !door->trigger) continue;
+    const Vector3 at = door->transform().position();
+    const float reach = std::min(door->openingDistance, 12.0f) - 1;
+    if (FlatDistance(here, at) >= reach) continue;
+    // Only a door on the way: near the line to the next corner, and ahead.
+    const float along = glm::dot(Flat(at - here), way / length);
+    const Vector3 nearest = here + way / length * std::clamp(along, 0.0f, length + 4);
+    if (along < -1 || FlatDistance(nearest, at) > 4) continue;
+    Face(at);
+    const auto hit = CastAimingRay();
+    if (hit && hit->collider == door->trigger.get() && now_ - lastClick_ >= kClickEvery) {
+      input_.Tap(KeyFor(InputAction::Interact));
+      lastClick_ = now_;
+    }
+    return true;
+  }
+  return false;
+}
+
+void SchoolPlay::Follow(const Goal& goal) {
+  const Vector3 here = player_->transform().position();
+  const bool fleeing = goal.kind == "flee";
+
+  if (goal.kind == "notebook" && goal.object) {
+    auto* notebook = goal.object->GetComponent<NotebookScript>();
+    if (notebook && ClickWhenAimed(*goal.object, notebook->openingDistance - 1.5f)) {
+      if (now_ - goalChosenAt_ > 6) avoidUntil_[goal.object] = now_ + kAvoidSeconds;  // cannot be aimed at from here
+      return;
+    }
+  }
+
+  if (plannedAt_ < 0 || now_ - plannedAt_ >= kReplanSeconds) {
+    path_ = FindNavPath(here, goal.point);
+    plannedAt_ = now_;
+  }
+  // The first corner is where the way was planned from, behind the bot by now.
+  Vector3 next = goal.point;
+  for (size_t i = 1; i < path_.corners.size(); ++i)
+    if (FlatDistance(path_.corners[i], here) > kCornerReached) {
+      next = path_.corners[i];
+      break;
+    }
+
+  if (stuckFor_ > kStuckSeconds) {
+    if (goal.object) avoidUntil_[goal.object] = now_ + kAvoidSeconds;
+    unstickUntil_ = now_ + 0.8;
+    unstickSide_ = -unstickSide_;
+    stuckFor_ = 0;
+    Decide("unstick", {{"x", here.x}, {"z", here.z}});
+  }
+  const bool unsticking = now_ < unstickUntil_;
+
+  wantsToMove_ = true;
+  if (!unsticking && OpenDoorAhead(next)) {
+    input_.Hold(KeyFor(InputAction::MoveForward), false);
+    input_.Hold(KeyFor(InputAction::Run), false);
+    return;
+  }
+  if (!unsticking) Face(next);
+  const float current = math::EulerAngles(player_->transform().rotation()).y;
+  const bool onCourse = std::abs(math::DeltaAngle(current, Yaw(Flat(next - here)))) < kWalkWithin;
+  input_.Hold(KeyFor(InputAction::MoveForward), onCourse || unsticking);
+  input_.Hold(KeyFor(InputAction::MoveBackward), false);
+  input_.Hold(KeyFor(InputAction::MoveLeft), unsticking && unstickSide_ < 0);
+  input_.Hold(KeyFor(InputAction::MoveRight), unsticking && unstickSide_ > 0);
+  // Running is for flight: it costs stamina, and a running pupil breaks a school rule.
+  // Holding the run key on an empty bar would keep it from filling, so the bot lets go at 0.
+  running_ = fleeing && (running_ ? player_->stamina > 0 : player_->stamina > kRunFrom);
+  input_.Hold(KeyFor(InputAction::Run), running_);
+}
+
+}  // namespace zudav
+

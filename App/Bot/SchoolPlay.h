@@ -1,0 +1,85 @@
+#pragma once
+// How the bot plays a school scene, one decision a frame: it walks the nav mesh to the nearest
+// notebook (or, in the finale, exit), turns with the mouse axis to face what it wants and clicks
+// it, opens the doors in its way, and — when careful — runs from the teacher once it sees it or
+// has it close. It reads the scene to decide and acts only through its input.
+#include <functional>
+#include <map>
+#include <optional>
+#include <random>
+#include <set>
+#include <string>
+
+#include "App/Bot/BotInput.h"
+#include "App/Bot/BotRecord.h"
+#include "Platform/Navigation/NavPath.h"
+
+namespace zudav {
+
+class GameControllerScript;
+class PlayerScript;
+class SceneObject;
+class VelkoScript;
+
+class SchoolPlay {
+ public:
+  using Decision = std::function<void(const std::string& what, const JsonLine& details)>;
+  // The seed makes the bot's own choices (which of two near notebooks, which way to run) differ.
+  SchoolPlay(bool careful, uint64_t seed, BotInput& input, BotRecord& record, Decision decision);
+
+  // One frame's look and decision; false once the scene holds no school to play.
+  bool Step();
+
+ private:
+  struct Goal {
+    std::string kind;  // "notebook", "exit", "flee", "wander", "pickup"
+    SceneObject* object = nullptr;
+    Vector3 point{0};
+  };
+  struct Sample {
+    double time = -1;
+    Vector3 player{0}, teacher{0};
+    bool wantedToMove = false;
+  };
+
+  void Measure(float dt);
+  bool Threatened() const;
+  Goal ChooseGoal();
+  std::optional<Goal> NearestNotebook();
+  std::optional<Goal> NextExit();
+  Goal FleeGoal();
+  Goal WanderGoal();
+  void Follow(const Goal& goal);
+  bool OpenDoorAhead(const Vector3& towards);
+  bool ClickWhenAimed(SceneObject& target, float reach);
+  void Face(const Vector3& point);
+  void Decide(const std::string& what, const JsonLine& details);
+  float Jitter();
+
+  bool careful_;
+  std::mt19937_64 random_;
+  BotInput& input_;
+  BotRecord& record_;
+  Decision decision_;
+
+  GameControllerScript* gc_ = nullptr;
+  PlayerScript* player_ = nullptr;
+  VelkoScript* teacher_ = nullptr;
+  double now_ = 0;  // game seconds in this school
+
+  Goal goal_;
+  NavPath path_;
+  double plannedAt_ = -1, goalChosenAt_ = -1, lastChoice_ = -1;
+  std::map<SceneObject*, double> avoidUntil_;  // goals that could not be reached, for a while
+  std::set<SceneObject*> exitsDone_;
+  int exitsSeen_ = 0;
+  double lastClick_ = -1, unstickUntil_ = -1;
+  float unstickSide_ = 1;
+  bool wantsToMove_ = false, running_ = false;
+  float stuckFor_ = 0;
+  Sample sample_;
+  Vector3 lastPlayer_{0};
+  bool hasLast_ = false;
+};
+
+}  // namespace zudav
