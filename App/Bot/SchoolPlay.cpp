@@ -31,7 +31,8 @@ constexpr float kTurnPerSecond = 540;     // degrees; a quick hand on the mouse
 constexpr float kWalkWithin = 50;         // degrees off the way at most to walk on while turning
 constexpr uint32_t kSightMask = 769;      // the layers the characters see along
 constexpr float kSeenWithin = 70;         // the teacher is a threat when seen this close…
-constexpr float kNearWithin = 18;         // …or this close whether seen or not
+constexpr float kNearWithin = 30;         // …or this close, heard through the walls
+constexpr float kCrowdedWithin = 50;
 constexpr float kClickEvery = 0.3f;
 constexpr float kAvoidSeconds = 30;
 constexpr float kStuckSeconds = 2.5f;
@@ -196,7 +197,10 @@ std::optional<SchoolPlay::Goal> SchoolPlay::NearestNotebook() {
     if (FlatDistance(here, object.transform().position()) >= bestLength) continue;
     const NavPath path = FindNavPath(here, object.transform().position());
     if (!path.complete) continue;
-    const float length = path.length + Jitter();
+    float length = path.length + Jitter();
+    // A careful bot leaves the notebooks the teacher stands near for later.
+    if (careful_ && teacher_ && teacher_->isActiveAndEnabled())
+      length += std::max(0.0f, kCrowdedWithin - FlatDistance(teacher_->transform().position(), object.transform().position())) * 3;
     if (length >= bestLength) continue;
     bestLength = length;
     best = Goal{"notebook", &object, object.transform().position()};

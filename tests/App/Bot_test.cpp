@@ -1,0 +1,104 @@
+#include "App/Bot/Bot.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "App/Bot/BotInput.h"
+#include "App/Session.h"
+#include "Platform/Core/Log.h"
+#include "support/TempDirectory.h"
+
+namespace zudav {
+namespace {
+
+std::vector<Json> Lines(std::FILE* file) {
+  std::fflush(file);
+  std::rewind(file);
+  std::vector<Json> lines;
+  std::string line;
+  for (int c; (c = std::fgetc(file)) != EOF;) {
+    if (c != '\n') {
+      line += static_cast<char>(c);
+      continue;
+    }
+    lines.push_back(Json::parse(line));
+    line.clear();
+  }
+  return lines;
+}
+
+// What the bot's hands leave with the device for each frame, as the device would apply it.
+struct Recorder : InputFeed {
+  std::map<KeyCode, bool> keys;
+  uint64_t now = 0;
+  void SetKey(KeyCode key, bool down) override { keys[key] = down; }
+  void SetButton(InputButton, bool) override {}
+  void SetAxis(InputAxis, float) override {}
+  void SetPointer(Vector2) override {}
+  uint64_t frame() const override { return now; }
+};
+
+TEST(BotInput, ATapIsLetGoOfEvenWhenEverythingIsReleasedInBetween) {
+  ScriptedInputDevice device;
+  BotInput hands(device);
+  Recorder feed;
+  hands.Tap(KeyCode::Space);
+  hands.Hold(KeyCode::W, true);
+  hands.Send(1);
+  feed.now = 1;
+  device.Poll(feed);
+  EXPECT_TRUE(feed.keys[KeyCode::Space]);
+  EXPECT_TRUE(feed.keys[KeyCode::W]);
+  // A new screen comes up while the tap is still down: nothing may stay pressed.
+  hands.ReleaseAll();
+  hands.Send(2);
+  feed.now = 2;
+  device.Poll(feed);
+  EXPECT_FALSE(feed.keys[KeyCode::Space]);
+  EXPECT_FALSE(feed.keys[KeyCode::W]);
+}
+
+// The bot plays a story game from the warning screen for three minutes of game time: it must get
+// through the menus into the chase, with no error logged, a teacher that never stands still for
+// long while it may chase, and a player never held for good.
+TEST(Bot, PlaysAStoryGameFromTheFirstScreenIntoTheChase) {
+  test::TempDirectory dir;
+  Options options;
+  options.headless = true;
+  options.autoplay = true;
+  options.events = true;
+  options.seed = 7;
+  options.prefs = dir / "prefs.json";
+  std::FILE* out = std::tmpfile();
+  Log::SetEchoToStderr(false);
+  {
+    Session session(options, out);
+    for (int frame = 0; frame < 3 * 60 * 60 && !session.quitRequested(); ++frame) session.Frame(1.0f / 60);
+    session.Finish();
+  }
+  Log::SetEchoToStderr(true);
+
+  std::optional<Json> game;
+  std::vector<std::string> scenes, errors;
+  for (const Json& line : Lines(out)) {
+    if (line.contains("bot")) game = line["bot"];
+    if (line.value("event", "") == "scene") scenes.push_back(line["name"]);
+    if (line.value("event", "") == "log" && line["level"] != "warning" && line["level"] != "info")
+      errors.push_back(line["message"]);
+  }
+  std::fclose(out);
+  ASSERT_TRUE(game) << "no line for the game";
+  EXPECT_EQ(errors, std::vector<std::string>{});
+  ASSERT_GE(scenes.size(), 3u);
+  EXPECT_EQ(scenes[0], "Warning");
+  EXPECT_EQ(scenes[1], "MainMenu");
+  EXPECT_EQ(scenes[2], "School");
+  EXPECT_EQ((*game)["mode"], "story");
+  EXPECT_GE((*game)["notebooks"].get<int>(), 3) << game->dump();
+  EXPECT_LE((*game)["teacher_still_longest"].get<float>(), 10) << game->dump();
+  EXPECT_LT((*game)["held_longest"].get<float>(), 30) << game->dump();
+}
+
+}  // namespace
+}  // namespace zudav
