@@ -41,7 +41,10 @@ void Bot::BeforeFrame(uint64_t frame) {
   if (school_ && !school_->Step()) {
     // The school is gone: the game has ended one way or another.
     school_.reset();
-    EndGame(!record_.outcome.empty() ? record_.outcome : scene == winScene_ ? "won" : scene);
+    EndGame(!record_.outcome.empty() ? record_.outcome
+            : scene == winScene_     ? "won"
+            : scene.rfind("ArabaKazas", 0) == 0 ? "car"  // the car leads to a hospital
+                                     : scene);
   } else if (!school_ && FindObjectOfType<PlayerScript>()) {
     auto decision = [this](const std::string& what, const JsonLine& details) {
       if (!options_.events) return;

@@ -23,7 +23,7 @@ class Stretch {
 struct BotRecord {
   std::string mode;
   uint64_t seed = 0;
-  std::string outcome;  // "won", "caught", "time up", or the scene the game left for
+  std::string outcome;  // "won", "caught", "car", "time up", or the scene the game left for
   int notebooks = 0;
   float seconds = 0;    // of game time in the school
   std::optional<float> firstCatch;  // seconds into the game

@@ -33,6 +33,7 @@ constexpr uint32_t kSightMask = 769;      // the layers the characters see along
 constexpr float kSeenWithin = 70;         // the teacher is a threat when seen this close…
 constexpr float kNearWithin = 30;         // …or this close, heard through the walls
 constexpr float kCrowdedWithin = 50;
+constexpr float kHurryAfterDoor = 10;     // seconds: the teacher heads for a door it heard
 constexpr float kClickEvery = 0.3f;
 constexpr float kAvoidSeconds = 30;
 constexpr float kStuckSeconds = 2.5f;
@@ -325,6 +326,7 @@ bool SchoolPlay::OpenDoorAhead(const Vector3& towards) {
     if (hit && hit->collider == door->trigger.get() && now_ - lastClick_ >= kClickEvery) {
       input_.Tap(KeyFor(InputAction::Interact));
       lastClick_ = now_;
+      lastDoor_ = now_;
     }
     return true;
   }
@@ -377,9 +379,10 @@ void SchoolPlay::Follow(const Goal& goal) {
   input_.Hold(KeyFor(InputAction::MoveBackward), false);
   input_.Hold(KeyFor(InputAction::MoveLeft), unsticking && unstickSide_ < 0);
   input_.Hold(KeyFor(InputAction::MoveRight), unsticking && unstickSide_ > 0);
-  // Running is for flight: it costs stamina, and a running pupil breaks a school rule.
-  // Holding the run key on an empty bar would keep it from filling, so the bot lets go at 0.
-  running_ = fleeing && (running_ ? player_->stamina > 0 : player_->stamina > kRunFrom);
+  // Running is for flight, and for getting out of a room whose door the teacher heard open. Holding
+  // the run key on an empty bar would keep it from filling, so the bot lets go at 0.
+  const bool hurry = fleeing || (careful_ && teacher_ && teacher_->isActiveAndEnabled() && now_ - lastDoor_ < kHurryAfterDoor);
+  running_ = hurry && (running_ ? player_->stamina > 0 : player_->stamina > kRunFrom);
   input_.Hold(KeyFor(InputAction::Run), running_);
 }
 

@@ -73,7 +73,7 @@ class SchoolPlay {
   std::map<SceneObject*, double> avoidUntil_;  // goals that could not be reached, for a while
   std::set<SceneObject*> exitsDone_;
   int exitsSeen_ = 0;
-  double lastClick_ = -1, unstickUntil_ = -1;
+  double lastClick_ = -1, lastDoor_ = -100, unstickUntil_ = -1;
   float unstickSide_ = 1;
   bool wantsToMove_ = false, running_ = false;
   float stuckFor_ = 0;
