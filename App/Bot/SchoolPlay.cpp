@@ -26,13 +26,15 @@ constexpr float kSampleSeconds = 0.5f;    // the measures look at the game twice
 constexpr float kStillDistance = 0.1f;    // moved less than this in a sample: standing still
 constexpr float kHeldDistance = 0.25f;
 constexpr float kReplanSeconds = 0.5f;
-constexpr float kCornerReached = 1.2f;
+constexpr float kCornerReached = 2.0f;    // turned towards the next corner from this close
+constexpr float kFleeFor = 3;
+constexpr float kClassroomDoorHalfWidth = 2.5f;
 constexpr float kTurnPerSecond = 540;     // degrees; a quick hand on the mouse
 constexpr float kWalkWithin = 50;         // degrees off the way at most to walk on while turning
 constexpr uint32_t kSightMask = 769;      // the layers the characters see along
 constexpr float kSeenWithin = 70;         // the teacher is a threat when seen this close…
 constexpr float kNearWithin = 30;         // …or this close, heard through the walls
-constexpr float kCrowdedWithin = 50;
+constexpr float kCrowdedWithin = 45;
 constexpr float kHurryAfterDoor = 10;     // seconds: the teacher heads for a door it heard
 constexpr float kClickEvery = 0.3f;
 constexpr float kAvoidSeconds = 30;
@@ -40,8 +42,9 @@ constexpr float kStuckSeconds = 2.5f;
 constexpr float kChooseEvery = 0.5f;
 constexpr float kJitter = 15;             // units of way the bot's choices may be off by, so seeds differ
 constexpr int kHallwayLocations = 16;     // the wander places 0..15 lie in the hallways
-constexpr float kPassTeacherBy = 10;
-constexpr float kRunFrom = 30;            // stamina to start a run with; a run goes on to empty
+constexpr float kPassTeacherBy = 4;      // a way closer to the teacher than this runs into its arms
+constexpr float kRunFrom = 30;            // stamina to start a flight's run with; it goes on to empty
+constexpr float kReserve = 60;            // a hurry keeps this much for a flight
 
 float Yaw(const Vector3& direction) { return glm::degrees(std::atan2(direction.x, direction.z)); }
 
@@ -69,6 +72,16 @@ bool Sees(const Vector3& from, SceneObject& target) {
   const Vector3 to = target.transform().position() - from;
   const auto hit = Physics::Raycast(from, to, Physics::kInfinity, kSightMask, QueryTriggers::Ignore);
   return hit && hit->object && Within(*hit->object, target);
+}
+
+float Cross(const Vector3& a, const Vector3& b) { return a.x * b.z - a.z * b.x; }
+
+bool SegmentsCross(const Vector3& a, const Vector3& b, const Vector3& c, const Vector3& d) {
+  const Vector3 r = Flat(b - a), s = Flat(d - c), q = Flat(c - a);
+  const float denominator = Cross(r, s);
+  if (std::abs(denominator) < 1e-6f) return false;
+  const float t = Cross(q, s) / denominator, u = Cross(q, r) / denominator;
+  return t >= 0 && t <= 1 && u >= 0 && u <= 1;
 }
 
 // How close the way comes to a point.
@@ -175,8 +188,11 @@ bool SchoolPlay::Threatened() const {
 SchoolPlay::Goal SchoolPlay::ChooseGoal() {
   lastChoice_ = now_;
   if (Threatened()) {
-    // Keep a flight goal a second at least, so that the bot does not dither between two.
-    if (goal_.kind == "flee" && now_ - goalChosenAt_ < 1) return goal_;
+    // Keep a flight goal until it is reached or a few seconds old, so that the bot does not dither
+    // between two ways.
+    if (goal_.kind == "flee" && now_ - goalChosenAt_ < kFleeFor &&
+        FlatDistance(player_->transform().position(), goal_.point) > kCornerReached * 2)
+      return goal_;
     return FleeGoal();
   }
   if (gc_->finaleMode)
@@ -193,15 +209,17 @@ std::optional<SchoolPlay::Goal> SchoolPlay::NearestNotebook() {
   for (NotebookScript* notebook : FindObjectsOfType<NotebookScript>()) {
     SceneObject& object = notebook->gameObject();
     if (!notebook->up || object.transform().position().y < 0) continue;
+    // A careful bot leaves the notebooks near the teacher for later: they lie in rooms, and a room
+    // with the teacher at its door is a trap.
+    if (careful_ && teacher_ && teacher_->isActiveAndEnabled() &&
+        FlatDistance(teacher_->transform().position(), object.transform().position()) < kCrowdedWithin)
+      continue;
     if (auto it = avoidUntil_.find(&object); it != avoidUntil_.end() && it->second > now_) continue;
     // The straight distance bounds the path's; most notebooks need no path to be ruled out.
     if (FlatDistance(here, object.transform().position()) >= bestLength) continue;
     const NavPath path = FindNavPath(here, object.transform().position());
     if (!path.complete) continue;
-    float length = path.length + Jitter();
-    // A careful bot leaves the notebooks the teacher stands near for later.
-    if (careful_ && teacher_ && teacher_->isActiveAndEnabled())
-      length += std::max(0.0f, kCrowdedWithin - FlatDistance(teacher_->transform().position(), object.transform().position())) * 3;
+    const float length = path.length + Jitter();
     if (length >= bestLength) continue;
     bestLength = length;
     best = Goal{"notebook", &object, object.transform().position()};
@@ -255,9 +273,11 @@ SchoolPlay::Goal SchoolPlay::FleeGoal() {
     if (!wanderer->newLocation[i]) continue;
     const Vector3 c = wanderer->newLocation[i]->transform().position();
     const NavPath mine = FindNavPath(here, c);
-    if (!mine.complete || Passes(here, mine, hunter) < kPassTeacherBy) continue;
+    const float passes = mine.complete ? Passes(here, mine, hunter) : 0;
+    if (passes < kPassTeacherBy) continue;
     const NavPath theirs = FindNavPath(hunter, c);
-    const float score = theirs.length - 1.3f * mine.length + std::min(mine.length, 50.0f) + Jitter();
+    const float score = theirs.length - 1.3f * mine.length + std::min(mine.length, 50.0f) + 2 * std::min(passes, 20.0f) +
+                        Jitter();
     if (score > bestScore) bestScore = score, best.point = c;
   }
   return best;
@@ -307,20 +327,26 @@ bool SchoolPlay::ClickWhenAimed(SceneObject& target, float reach) {
   return true;
 }
 
-bool SchoolPlay::OpenDoorAhead(const Vector3& towards) {
+bool SchoolPlay::OpenDoorAhead(size_t next) {
   const Vector3 here = player_->transform().position();
-  const Vector3 way = Flat(towards - here);
-  const float length = glm::length(way);
-  if (length < 1e-3f) return false;
   for (DoorScript* door : FindObjectsOfType<DoorScript>()) {
     if (!door->barrier || !door->barrier->enabled || door->DoorLocked() || !door->trigger) continue;
     const Vector3 at = door->transform().position();
     const float reach = std::min(door->openingDistance, 12.0f) - 1;
     if (FlatDistance(here, at) >= reach) continue;
-    // Only a door on the way: near the line to the next corner, and ahead.
-    const float along = glm::dot(Flat(at - here), way / length);
-    const Vector3 nearest = here + way / length * std::clamp(along, 0.0f, length + 4);
-    if (along < -1 || FlatDistance(nearest, at) > 4) continue;
+    // Only a door on the way: a way through a doorway turns at its jambs, so one of the next two
+    // corners, or the line to them, is in the door.
+    const Vector3 side = door->transform().right() * kClassroomDoorHalfWidth;
+    bool onTheWay = false;
+    Vector3 from = here;
+    for (size_t i = next; i < path_.corners.size() && i < next + 2 && !onTheWay; ++i) {
+      onTheWay = FlatDistance(path_.corners[i], at) < kClassroomDoorHalfWidth + 1 ||
+                 SegmentsCross(from, path_.corners[i], at - side, at + side);
+      from = path_.corners[i];
+    }
+    if (!onTheWay) continue;
+    if (doorInWay_ != door) Decide("door", {{"x", at.x}, {"z", at.z}});
+    doorInWay_ = door;
     Face(at);
     const auto hit = CastAimingRay();
     if (hit && hit->collider == door->trigger.get() && now_ - lastClick_ >= kClickEvery) {
@@ -351,9 +377,11 @@ void SchoolPlay::Follow(const Goal& goal) {
   }
   // The first corner is where the way was planned from, behind the bot by now.
   Vector3 next = goal.point;
+  size_t nextIndex = path_.corners.size();
   for (size_t i = 1; i < path_.corners.size(); ++i)
     if (FlatDistance(path_.corners[i], here) > kCornerReached) {
       next = path_.corners[i];
+      nextIndex = i;
       break;
     }
 
@@ -367,7 +395,7 @@ void SchoolPlay::Follow(const Goal& goal) {
   const bool unsticking = now_ < unstickUntil_;
 
   wantsToMove_ = true;
-  if (!unsticking && OpenDoorAhead(next)) {
+  if (!unsticking && OpenDoorAhead(nextIndex)) {
     input_.Hold(KeyFor(InputAction::MoveForward), false);
     input_.Hold(KeyFor(InputAction::Run), false);
     return;
@@ -381,8 +409,9 @@ void SchoolPlay::Follow(const Goal& goal) {
   input_.Hold(KeyFor(InputAction::MoveRight), unsticking && unstickSide_ > 0);
   // Running is for flight, and for getting out of a room whose door the teacher heard open. Holding
   // the run key on an empty bar would keep it from filling, so the bot lets go at 0.
-  const bool hurry = fleeing || (careful_ && teacher_ && teacher_->isActiveAndEnabled() && now_ - lastDoor_ < kHurryAfterDoor);
-  running_ = hurry && (running_ ? player_->stamina > 0 : player_->stamina > kRunFrom);
+  const bool hunted = careful_ && teacher_ && teacher_->isActiveAndEnabled() && teacher_->canChase;
+  const bool hurry = hunted && now_ - lastDoor_ < kHurryAfterDoor && player_->stamina > kReserve;
+  running_ = fleeing ? (running_ ? player_->stamina > 0 : player_->stamina > kRunFrom) : hurry;
   input_.Hold(KeyFor(InputAction::Run), running_);
 }
 

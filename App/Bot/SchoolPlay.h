@@ -50,7 +50,8 @@ class SchoolPlay {
   Goal FleeGoal();
   Goal WanderGoal();
   void Follow(const Goal& goal);
-  bool OpenDoorAhead(const Vector3& towards);
+  // Stops to open a closed door that one of the path's next corners (from `next` on) lies in.
+  bool OpenDoorAhead(size_t next);
   bool ClickWhenAimed(SceneObject& target, float reach);
   void Face(const Vector3& point);
   void Decide(const std::string& what, const JsonLine& details);
@@ -78,6 +79,7 @@ class SchoolPlay {
   bool wantsToMove_ = false, running_ = false;
   float stuckFor_ = 0;
   Sample sample_;
+  const void* doorInWay_ = nullptr;  // the last door the bot stopped to open, for its decisions
   Vector3 lastPlayer_{0};
   bool hasLast_ = false;
 };
