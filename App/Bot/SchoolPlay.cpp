@@ -9,13 +9,16 @@
 #include "Platform/Physics/Collider.h"
 #include "Platform/Physics/Physics.h"
 #include "Scripts/Characters/AILocationSelectorScript.h"
+#include "Scripts/Characters/JumpRopeScript.h"
 #include "Scripts/Characters/VelkoScript.h"
 #include "Scripts/GameFlow/AimingRay.h"
 #include "Scripts/GameFlow/ExitTriggerScript.h"
 #include "Scripts/GameFlow/GameControllerScript.h"
 #include "Scripts/GameFlow/NearExitTriggerScript.h"
 #include "Scripts/GameFlow/NotebookScript.h"
+#include "Scripts/GameFlow/PickupScript.h"
 #include "Scripts/Input/InputManager.h"
+#include "Scripts/Player/CameraScript.h"
 #include "Scripts/Player/PlayerScript.h"
 #include "Scripts/World/DoorScript.h"
 
@@ -29,6 +32,12 @@ constexpr float kReplanSeconds = 0.5f;
 constexpr float kCornerReached = 2.0f;    // turned towards the next corner from this close
 constexpr float kFleeFor = 3;
 constexpr float kClassroomDoorHalfWidth = 2.5f;
+constexpr float kRopeClearance = 0.2f;    // how high a jump must be as the rope comes down
+constexpr float kSodaWithin = 15;
+constexpr float kPickupDetour = 40;       // units of way the bot goes out of its way for an item
+constexpr float kPickupReach = 8;
+constexpr float kTeleportWithin = 6;
+constexpr int kEnergyBar = 1, kSoda = 4, kTeleporter = 11, kSweet = 12;
 constexpr float kTurnPerSecond = 540;     // degrees; a quick hand on the mouse
 constexpr float kWalkWithin = 50;         // degrees off the way at most to walk on while turning
 constexpr uint32_t kSightMask = 769;      // the layers the characters see along
@@ -125,12 +134,12 @@ bool SchoolPlay::Step() {
   }
 
   if (player_->jumpRope) {
-    // The rope is jumped with the jump key in time with the rope; until the bot can see the rope's
-    // timing it waits, which the hold measure shows.
     input_.ReleaseAll();
-    wantsToMove_ = true;
+    JumpTheRope();
+    wantsToMove_ = true;  // the hold measure counts the rope
     return true;
   }
+  UseItems();
 
   const bool goalDone = goal_.object && (!goal_.object->activeInHierarchy() || goal_.object->transform().position().y < 0);
   const Goal goal = goalDone || goalChosenAt_ < 0 || now_ - lastChoice_ >= kChooseEvery ? ChooseGoal() : goal_;
@@ -197,6 +206,7 @@ SchoolPlay::Goal SchoolPlay::ChooseGoal() {
   }
   if (gc_->finaleMode)
     if (auto exit = NextExit()) return *exit;
+  if (auto pickup = NearPickup()) return *pickup;
   if (auto notebook = NearestNotebook()) return *notebook;
   if (goal_.kind == "wander" && FlatDistance(player_->transform().position(), goal_.point) > 3) return goal_;
   return WanderGoal();
@@ -223,6 +233,23 @@ std::optional<SchoolPlay::Goal> SchoolPlay::NearestNotebook() {
     if (length >= bestLength) continue;
     bestLength = length;
     best = Goal{"notebook", &object, object.transform().position()};
+  }
+  return best;
+}
+
+std::optional<SchoolPlay::Goal> SchoolPlay::NearPickup() {
+  if (std::find(gc_->item.begin(), gc_->item.end(), 0) == gc_->item.end()) return std::nullopt;
+  const Vector3 here = player_->transform().position();
+  std::optional<Goal> best;
+  float bestLength = kPickupDetour;
+  for (PickupScript* pickup : FindObjectsOfType<PickupScript>()) {
+    SceneObject& object = pickup->gameObject();
+    if (auto it = avoidUntil_.find(&object); it != avoidUntil_.end() && it->second > now_) continue;
+    if (FlatDistance(here, object.transform().position()) >= bestLength) continue;
+    const NavPath path = FindNavPath(here, object.transform().position());
+    if (!path.complete || path.length >= bestLength) continue;
+    bestLength = path.length;
+    best = Goal{"pickup", &object, object.transform().position()};
   }
   return best;
 }
@@ -303,6 +330,46 @@ SchoolPlay::Goal SchoolPlay::WanderGoal() {
 
 // ---- acting -----------------------------------------------------------------------------------
 
+void SchoolPlay::JumpTheRope() {
+  auto* rope = FindObjectOfType<JumpRopeScript>();
+  auto* camera = FindObjectOfType<CameraScript>();
+  if (!rope || !camera || camera->gravity <= 0) return;
+  // A jump clears the rope from the moment it is higher than the rope needs until it comes down
+  // below that again; the bot takes off so that the rope comes down halfway through that span.
+  const float v = camera->initVelocity, g = camera->gravity, clear = kRopeClearance;
+  const float root = std::sqrt(std::max(0.0f, v * v - 2 * g * clear));
+  const float rises = (v - root) / g, falls = (v + root) / g;
+  const float takeOff = (rises + falls) / 2;
+  const bool swinging = rope->jumpStarted && !rope->ropeHit;
+  input_.Hold(KeyFor(InputAction::Jump), swinging && camera->jumpHeight <= 0 && rope->ropePosition <= takeOff);
+}
+
+void SchoolPlay::UseItems() {
+  if (!careful_) return;
+  const Vector3 here = player_->transform().position();
+  const bool hunted = teacher_ && teacher_->isActiveAndEnabled() && teacher_->canChase;
+  const float distance = hunted ? FlatDistance(here, teacher_->transform().position()) : INFINITY;
+  // What to use now, if it is held: the soda at the teacher close by, the teleporter when it is
+  // closer still, the energy bar and the sweet to keep running.
+  int wanted = 0;
+  if (distance < kSodaWithin && Sees(here, teacher_->gameObject())) wanted = kSoda;
+  if (distance < kTeleportWithin) wanted = kTeleporter;
+  if (goal_.kind == "flee" && player_->stamina < kRunFrom) wanted = kEnergyBar;
+  if (goal_.kind == "flee" && distance < kSodaWithin * 2 && !wanted) wanted = kSweet;
+  if (!wanted) return;
+  const auto held = std::find(gc_->item.begin(), gc_->item.end(), wanted);
+  if (held == gc_->item.end()) return;
+  const int slot = static_cast<int>(held - gc_->item.begin());
+  if (wanted == kSoda) Face(teacher_->transform().position());
+  if (gc_->itemSelected != slot) {
+    input_.Tap(KeyFor(static_cast<InputAction>(static_cast<int>(InputAction::Slot0) + slot)));
+  } else if (now_ - lastUse_ >= kClickEvery) {
+    input_.Tap(KeyFor(InputAction::UseItem));
+    lastUse_ = now_;
+    Decide("use", {{"item", wanted}});
+  }
+}
+
 void SchoolPlay::Face(const Vector3& point) {
   const Vector3 here = player_->transform().position();
   const float current = math::EulerAngles(player_->transform().rotation()).y;
@@ -363,9 +430,10 @@ void SchoolPlay::Follow(const Goal& goal) {
   const Vector3 here = player_->transform().position();
   const bool fleeing = goal.kind == "flee";
 
-  if (goal.kind == "notebook" && goal.object) {
+  if ((goal.kind == "notebook" || goal.kind == "pickup") && goal.object) {
     auto* notebook = goal.object->GetComponent<NotebookScript>();
-    if (notebook && ClickWhenAimed(*goal.object, notebook->openingDistance - 1.5f)) {
+    const float reach = notebook ? notebook->openingDistance - 1.5f : kPickupReach;
+    if (ClickWhenAimed(*goal.object, reach)) {
       if (now_ - goalChosenAt_ > 6) avoidUntil_[goal.object] = now_ + kAvoidSeconds;  // cannot be aimed at from here
       return;
     }

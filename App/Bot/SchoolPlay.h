@@ -46,6 +46,7 @@ class SchoolPlay {
   bool Threatened() const;
   Goal ChooseGoal();
   std::optional<Goal> NearestNotebook();
+  std::optional<Goal> NearPickup();
   std::optional<Goal> NextExit();
   Goal FleeGoal();
   Goal WanderGoal();
@@ -54,6 +55,8 @@ class SchoolPlay {
   bool OpenDoorAhead(size_t next);
   bool ClickWhenAimed(SceneObject& target, float reach);
   void Face(const Vector3& point);
+  void JumpTheRope();
+  void UseItems();
   void Decide(const std::string& what, const JsonLine& details);
   float Jitter();
 
@@ -74,7 +77,7 @@ class SchoolPlay {
   std::map<SceneObject*, double> avoidUntil_;  // goals that could not be reached, for a while
   std::set<SceneObject*> exitsDone_;
   int exitsSeen_ = 0;
-  double lastClick_ = -1, lastDoor_ = -100, unstickUntil_ = -1;
+  double lastClick_ = -1, lastDoor_ = -100, lastUse_ = -1, unstickUntil_ = -1;
   float unstickSide_ = 1;
   bool wantsToMove_ = false, running_ = false;
   float stuckFor_ = 0;
