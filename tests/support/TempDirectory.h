@@ -7,6 +7,8 @@
 #include <sstream>
 #include <string>
 
+#include <unistd.h>
+
 namespace zudav::test {
 
 class TempDirectory {
@@ -16,7 +18,8 @@ class TempDirectory {
     std::string name = std::string(info->test_suite_name()) + "." + info->name();
     for (char& c : name)
       if (c == '/') c = '_';
-    path_ = std::filesystem::path(::testing::TempDir()) / ("zudav-" + name);
+    // The process id keeps two runs of the same test (two builds tested at once) apart.
+    path_ = std::filesystem::path(::testing::TempDir()) / ("zudav-" + name + "-" + std::to_string(getpid()));
     std::filesystem::remove_all(path_);
     std::filesystem::create_directories(path_);
   }
