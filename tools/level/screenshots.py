@@ -46,6 +46,9 @@ SHOTS = {
     "pickup": ("School", 20, "5 set Player/Transform.position [75,4,99]\n", 1),
     "boots": ("School", 50, "5 set Player/Transform.position [115,4,-109]\n8 key Mouse0 down\n9 key Mouse0 up\n"
                             "12 key Mouse1 down\n13 key Mouse1 up\n", 1),
+    "soda": ("School", 27, "5 set GameControllerScript.debugMode true\n5 call GameControllerScript.GetAngry 1\n"
+                           "10 set Velko/Transform.position [0,4,-95]\n12 call GameControllerScript.CollectItem 4\n"
+                           "20 key Mouse1 down\n21 key Mouse1 up\n", 1),
     "tape": ("School", 30, "5 set Player/Transform.position [105,4,31]\n8 key Mouse0 down\n9 key Mouse0 up\n"
                            "12 set Player/Transform.position [-45,4,71]\n16 key Mouse1 down\n17 key Mouse1 up\n", 1),
     # First Prize held 12 units ahead of the player, turned so that four different sides face the
