@@ -15,7 +15,6 @@
 #include "Platform/Render/PostProcessLayer.h"
 #include "Platform/Render/RenderSettings.h"
 #include "Platform/Render/Texture.h"
-#include "Platform/Serialization/PropertyPath.h"
 #include "Platform/Serialization/Registry.h"
 #include "Platform/UI/RawImage.h"
 #include "Platform/UI/RectTransform.h"
@@ -53,19 +52,6 @@ std::vector<AudioSource*> ActiveAudioSources() {
 
 void SetActiveAll(const std::vector<Ref<SceneObject>>& objects, bool active) {
   for (const Ref<SceneObject>& o : objects) o->SetActive(active);
-}
-
-// First Prize is reached by path through the registry, so that the scissors work with whatever
-// characters the scene supplies; one they cannot reach is only noted, since a school may leave a
-// character out.
-bool WriteByPath(const std::string& path, const Json& value) {
-  try {
-    PropertyPath::Value(path).Write(value);
-    return true;
-  } catch (const PathError& e) {
-    Log::Warning(std::string("The safety scissors cannot reach ") + e.what());
-    return false;
-  }
 }
 
 }  // namespace
@@ -420,9 +406,13 @@ void GameControllerScript::UseScissors() {
     return;
   }
   Collider* aimed = Aimed();
-  if (aimed && aimed->gameObject().name == "1st Prize" && firstPrize &&
-      WriteByPath(firstPrize->name + "/FirstPrizeScript.crazyTime", 15))
-    ResetItem();
+  if (!aimed || aimed->gameObject().name != "1st Prize") return;
+  if (!firstPrizeScript) {
+    Log::Warning("The safety scissors found First Prize, but the game controller knows no FirstPrizeScript to stop");
+    return;
+  }
+  firstPrizeScript->crazyTime = 15;
+  ResetItem();
 }
 
 void GameControllerScript::ResetItem() { LoseItem(itemSelected); }

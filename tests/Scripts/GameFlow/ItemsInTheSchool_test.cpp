@@ -2,6 +2,7 @@
 // player is put in front of each pickup and machine instead of walking there.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "Platform/Animation/Animator.h"
@@ -9,6 +10,7 @@
 #include "Platform/Core/Time.h"
 #include "Platform/Core/World.h"
 #include "Platform/Physics/CharacterController.h"
+#include "Scripts/Characters/FirstPrizeScript.h"
 #include "Scripts/GameFlow/GameControllerScript.h"
 #include "Scripts/Player/PlayerScript.h"
 #include "Scripts/World/DoorScript.h"
@@ -142,6 +144,18 @@ TEST_F(SchoolItems, EveryItemIsTakenAndUsedWhereItActs) {
   EXPECT_FALSE(player.jumpRope);
   EXPECT_TRUE(playtime.GetComponent<Animator>()->GetBool("disappointed"));
   playtime.SetActive(false);
+
+  // Outside the rope they stop First Prize, from farther than any other item reaches.
+  SceneObject& robot = Named("1st Prize", "", false);
+  robot.SetActive(true);
+  StandAt(Vector3(0, 4, -120), 0);
+  robot.transform().SetPosition(Vector3(0, 4, -95));
+  gc.CollectItem(9);
+  slot = static_cast<int>(std::find(gc.item.begin(), gc.item.end(), 9) - gc.item.begin());
+  Use(slot);
+  EXPECT_GT(robot.GetComponent<FirstPrizeScript>()->crazyTime, 14);
+  EXPECT_EQ(gc.item[slot], 0);
+  robot.SetActive(false);
 
   slot = Take("Pickup_BigBoots");
   Use(slot);
