@@ -9,6 +9,7 @@
 #include "Platform/Physics/Collider.h"
 #include "Platform/Serialization/Registry.h"
 #include "Scripts/Characters/AILocationSelectorScript.h"
+#include "Scripts/Characters/OwnComponent.h"
 #include "Scripts/Characters/SightRay.h"
 #include "Scripts/GameFlow/GameControllerScript.h"
 
@@ -19,8 +20,10 @@ namespace {
 int DrawIndex(int last) { return math::RoundToInt(Random::Range(0.0f, static_cast<float>(last))); }
 }  // namespace
 
+// Its voice is taken at once, since the player can walk into it before it starts.
+void BullyScript::Awake() { audioDevice = OwnComponent<AudioSource>(*this, "BullyScript", "AudioSource"); }
+
 void BullyScript::Start() {
-  audioDevice = GetComponent<AudioSource>();
   waitTime = Random::Range(60.0f, 120.0f);
 }
 
@@ -75,8 +78,7 @@ void BullyScript::FixedUpdate() {
   if (!active) return;  // below the floor it sees nothing worth a look
   const Vector3 here = transform().position();
   const Vector3 playerAt = player->transform().position();
-  const auto hit = CastSightRay(here + Vector3(0, 4, 0), playerAt - here);
-  if (hit && hit->object->CompareTag("Player") && math::Distance(here, playerAt) <= 30) {
+  if (SeesPlayer(here + Vector3(0, 4, 0), playerAt - here) && math::Distance(here, playerAt) <= 30) {
     if (!spoken) {
       audioDevice->PlayOneShot(aud_Taunts[DrawIndex(1)]);
       spoken = true;
@@ -86,7 +88,7 @@ void BullyScript::FixedUpdate() {
 }
 
 void BullyScript::OnTriggerEnter(Collider& other) {
-  if (!other.CompareTag("Player")) return;
+  if (!other.CompareTag("Player") || !audioDevice) return;
   if (gc->item[0] == 0 && gc->item[1] == 0 && gc->item[2] == 0) {
     audioDevice->PlayOneShot(aud_Denied);
     return;

@@ -38,6 +38,7 @@ class BullyScript : public Component {
   std::array<std::shared_ptr<AudioClip>, 2> aud_Thanks{};
   std::shared_ptr<AudioClip> aud_Denied;
 
+  void Awake() override;
   void Start() override;
   void Update() override;
   void FixedUpdate() override;

@@ -25,7 +25,7 @@ void JumpRopeScript::OnEnable() {
   jumpDelay = 1;
   ShowCount();
   cs->jumpHeight = 0;
-  playtime->audioDevice->PlayOneShot(playtime->aud_ReadyGo);
+  if (AudioSource* voice = playtime->audioDevice.get()) voice->PlayOneShot(playtime->aud_ReadyGo);
 }
 
 void JumpRopeScript::Update() {
@@ -43,20 +43,22 @@ void JumpRopeScript::Update() {
 
 void JumpRopeScript::Judge() {
   ropeHit = true;
-  AudioSource& voice = *playtime->audioDevice;
+  AudioSource* voice = playtime->audioDevice.get();  // none when Playtime lacks one (it says so)
   if (cs->jumpHeight <= kClearHeight) {
     jumps = 0;
     ShowCount();
     jumpDelay = 2;
-    voice.PlayOneShot(playtime->aud_Oops);
+    if (voice) voice->PlayOneShot(playtime->aud_Oops);
   } else {
-    voice.Stop();
+    if (voice) voice->Stop();
     ++jumps;
     ShowCount();
     jumpDelay = 0.5f;
     if (jumps >= kJumpsToWin) {
-      voice.Stop();
-      voice.PlayOneShot(playtime->aud_Congrats);
+      if (voice) {
+        voice->Stop();
+        voice->PlayOneShot(playtime->aud_Congrats);
+      }
       ps->DeactivateJumpRope();
     }
   }

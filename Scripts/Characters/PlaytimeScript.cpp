@@ -8,6 +8,7 @@
 #include "Platform/Navigation/NavAgent.h"
 #include "Platform/Serialization/Registry.h"
 #include "Scripts/Characters/AILocationSelectorScript.h"
+#include "Scripts/Characters/OwnComponent.h"
 #include "Scripts/Characters/SightRay.h"
 #include "Scripts/Player/PlayerScript.h"
 
@@ -16,8 +17,8 @@ namespace zudav {
 // Its own parts are found as soon as it exists, so the jump-rope screen can speak through its voice
 // even in the frame it is let loose.
 void PlaytimeScript::Awake() {
-  agent = GetComponent<NavAgent>();
-  audioDevice = GetComponent<AudioSource>();
+  agent = OwnComponent<NavAgent>(*this, "PlaytimeScript", "NavAgent");
+  audioDevice = OwnComponent<AudioSource>(*this, "PlaytimeScript", "AudioSource");
 }
 
 void PlaytimeScript::Start() { Wander(); }
@@ -64,12 +65,8 @@ void PlaytimeScript::FixedUpdate() {
   }
   const Vector3 here = transform().position();
   const Vector3 playerAt = player->transform().position();
-  bool seen = false;
-  if (playCool <= 0 && math::Distance(here, playerAt) <= 80) {  // only then is a look worth its ray
-    const auto hit = CastSightRay(here, playerAt - here);
-    seen = hit && hit->object->CompareTag("Player");
-  }
-  if (seen) {
+  // Only within reach and off its cool-down is a look worth its ray.
+  if (playCool <= 0 && math::Distance(here, playerAt) <= 80 && SeesPlayer(here, playerAt - here)) {
     playerSeen = true;
     TargetPlayer();
   } else if (playerSeen && coolDown <= 0) {
@@ -83,6 +80,7 @@ void PlaytimeScript::FixedUpdate() {
 
 void PlaytimeScript::Disappoint() {
   animator->SetBool("disappointed", true);
+  if (!audioDevice) return;
   audioDevice->Stop();
   audioDevice->PlayOneShot(aud_Sad);
 }

@@ -11,6 +11,7 @@
 #include "Platform/Serialization/Registry.h"
 #include "Scripts/Characters/AILocationSelectorScript.h"
 #include "Scripts/Characters/BullyScript.h"
+#include "Scripts/Characters/OwnComponent.h"
 #include "Scripts/Characters/SightRay.h"
 #include "Scripts/Characters/VelkoScript.h"
 #include "Scripts/LearningGame/AudioQueueScript.h"
@@ -19,9 +20,10 @@
 
 namespace zudav {
 
-void PrincipalScript::Start() {
-  agent = GetComponent<NavAgent>();
-  audioQueue = GetComponent<AudioQueueScript>();
+// Its parts are taken at once, since a contact can reach it before it starts.
+void PrincipalScript::Awake() {
+  agent = OwnComponent<NavAgent>(*this, "PrincipalScript", "NavAgent");
+  audioQueue = OwnComponent<AudioQueueScript>(*this, "PrincipalScript", "AudioQueueScript");
 }
 
 void PrincipalScript::Update() {
@@ -47,12 +49,7 @@ void PrincipalScript::FixedUpdate() {
   }
   // A look is taken only when what it could see would matter.
   const Vector3 here = transform().position();
-  bool guiltySeen = false;
-  if (playerScript->guilt > 0 && !inOffice) {
-    const auto hit = CastSightRay(here, player->transform().position() - here);
-    guiltySeen = hit && hit->object->CompareTag("Player");
-  }
-  if (guiltySeen) {
+  if (playerScript->guilt > 0 && !inOffice && SeesPlayer(here, player->transform().position() - here)) {
     seesRuleBreak = true;
   } else {
     seesRuleBreak = false;
@@ -96,7 +93,7 @@ void PrincipalScript::TargetBully() {
 
 void PrincipalScript::OnTriggerStay(Collider& other) {
   if (other.gameObject().name == "Office Trigger") inOffice = true;
-  if (other.CompareTag("Player") && angry) GiveDetention();
+  if (other.CompareTag("Player") && angry && agent && audioQueue) GiveDetention();
 }
 
 void PrincipalScript::GiveDetention() {

@@ -51,7 +51,7 @@ class PrincipalScript : public Component {
   std::shared_ptr<AudioClip> aud_Delay;
   Ref<AudioSource> quietAudioDevice;
 
-  void Start() override;
+  void Awake() override;
   void Update() override;
   void FixedUpdate() override;
   void OnTriggerStay(Collider& other) override;

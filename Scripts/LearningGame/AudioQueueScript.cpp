@@ -5,10 +5,11 @@
 #include "Platform/Audio/AudioSource.h"
 #include "Platform/Core/SceneObject.h"
 #include "Platform/Serialization/Registry.h"
+#include "Scripts/Characters/OwnComponent.h"
 
 namespace zudav {
 
-void AudioQueueScript::Start() { audioDevice = GetComponent<AudioSource>(); }
+void AudioQueueScript::Awake() { audioDevice = OwnComponent<AudioSource>(*this, "AudioQueueScript", "AudioSource"); }
 
 void AudioQueueScript::Update() {
   if (!audioDevice->isPlaying() && audioInQueue > 0) PlayQueue();

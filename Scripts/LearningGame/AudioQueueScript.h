@@ -16,7 +16,7 @@ class AudioQueueScript : public Component {
  public:
   static constexpr int kCapacity = 100;
 
-  void Start() override;
+  void Awake() override;
   void Update() override;
 
   // Puts `clip` at the end of the queue. A full queue drops its oldest waiting clip to make room,

@@ -2,6 +2,9 @@
 // The school floor of tests/data/scripts/characters_school.json: the player, the principal,
 // Playtime, the bully and the teacher, stepped at 60 frames a second with every sound heard noted
 // with its time.
+#include <fstream>
+#include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -10,6 +13,7 @@
 #include "Platform/Core/SceneObject.h"
 #include "Platform/Core/Time.h"
 #include "Platform/Prefs/Prefs.h"
+#include "Platform/Serialization/Json.h"
 #include "Scripts/Characters/BullyScript.h"
 #include "Scripts/Characters/PlaytimeScript.h"
 #include "Scripts/Characters/PrincipalScript.h"
@@ -31,6 +35,17 @@ struct CharacterSchool {
   explicit CharacterSchool(uint64_t seed = 1) : world(seed) {
     Prefs::SetFloat("MouseSensitivity", 2);
     world.LoadFile(ZUDAV_TEST_DATA "/scripts/characters_school.json");
+    Step(1);
+  }
+  // The school as `edit` leaves its scene text.
+  explicit CharacterSchool(const std::function<void(Json&)>& edit) {
+    Prefs::SetFloat("MouseSensitivity", 2);
+    std::ifstream in(ZUDAV_TEST_DATA "/scripts/characters_school.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    Json scene = ParseJsonWithComments(text.str());
+    edit(scene);
+    world.LoadJson(scene.dump());
     Step(1);
   }
 
