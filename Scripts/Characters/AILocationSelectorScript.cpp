@@ -6,17 +6,18 @@
 #include "Platform/Core/Random.h"
 #include "Platform/Core/SceneObject.h"
 #include "Platform/Serialization/Registry.h"
+#include "Scripts/Effects/AmbienceScript.h"
 
 namespace zudav {
 
 void AILocationSelectorScript::GetNewTarget() {
   MoveTo(0, 28);
-  // The ambience player is asked to perhaps sound here once it exists.
+  if (ambience) ambience->PlayAudio();
 }
 
 void AILocationSelectorScript::GetNewTargetHallway() {
   MoveTo(0, 15);
-  // The ambience player is asked to perhaps sound here once it exists.
+  if (ambience) ambience->PlayAudio();
 }
 
 void AILocationSelectorScript::QuarterExclusive() { MoveTo(1, 15); }
@@ -35,6 +36,7 @@ void AILocationSelectorScript::MoveTo(float low, float high) {
 ZUDAV_REGISTER(AILocationSelectorScript) {
   Register<AILocationSelectorScript>("AILocationSelectorScript")
       .Field("newLocation", &AILocationSelectorScript::newLocation)
+      .Field("ambience", &AILocationSelectorScript::ambience)
       .Operation("GetNewTarget", &AILocationSelectorScript::GetNewTarget)
       .Operation("GetNewTargetHallway", &AILocationSelectorScript::GetNewTargetHallway)
       .Operation("QuarterExclusive", &AILocationSelectorScript::QuarterExclusive);

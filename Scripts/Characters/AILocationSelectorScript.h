@@ -8,6 +8,7 @@
 
 namespace zudav {
 
+class AmbienceScript;
 class SceneObject;
 
 class AILocationSelectorScript : public Component {
@@ -16,6 +17,7 @@ class AILocationSelectorScript : public Component {
 
   // 0..15 lie in hallways; 16..28 are reached only by school-wide choices.
   std::vector<Ref<SceneObject>> newLocation = std::vector<Ref<SceneObject>>(29);
+  Ref<AmbienceScript> ambience;  // asked to perhaps sound at each new target but the quarter's
 
   void GetNewTarget();         // anywhere in the school
   void GetNewTargetHallway();  // hallways only

@@ -153,7 +153,7 @@ def wander_locations(s):
         loc = s.add(Obj(f"location{i}", name=f"WanderLocation{i}", position=p.world(*locations[i], 0)))
         refs.append(Ref(loc))
     s.ambience = s.add(Obj("ambience", name="Ambience").add("AudioSource", volume=0.5))
-    s.ambience.add("AmbienceScript", audioDevice=Ref(s.ambience, "AudioSource"),
+    s.ambience.add("AmbienceScript", aiLocation=Ref(s.selector), audioDevice=Ref(s.ambience, "AudioSource"),
                    sounds=[Asset(f"Sounds/Ambience/{n}.wav") for n in
                            ("DoorSlam", "Pipes", "Steps", "Wind", "LightBuzz", "DistantBell", "Creak", "Giggle", "Whisper")])
     s.selector.add("AILocationSelectorScript", newLocation=refs, ambience=Ref(s.ambience, "AmbienceScript"))

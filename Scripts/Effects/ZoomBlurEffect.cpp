@@ -1,0 +1,21 @@
+#include "Scripts/Effects/ZoomBlurEffect.h"
+
+#include "Platform/Serialization/Registry.h"
+
+namespace zudav {
+
+void ZoomBlurEffect::OnRenderImage(const RenderImage& source, const RenderImage& destination) {
+  blurMaterial->SetFloat("_BlurStrength", blurStrength);
+  blurMaterial->SetInt("_Samples", samples);
+  Graphics::Blit(source, destination, *blurMaterial);
+}
+
+ZUDAV_REGISTER(ZoomBlurEffect) {
+  Register<ZoomBlurEffect>("ZoomBlurEffect")
+      .Inherits<ImageEffect>()
+      .Field("blurMaterial", &ZoomBlurEffect::blurMaterial)
+      .Field("blurStrength", &ZoomBlurEffect::blurStrength)
+      .Field("samples", &ZoomBlurEffect::samples);
+}
+
+}  // namespace zudav

@@ -1,0 +1,33 @@
+#include "Scripts/Story/Zamanlayici.h"
+
+#include <cmath>
+#include <string>
+
+#include "Platform/Core/Time.h"
+#include "Platform/Serialization/Registry.h"
+#include "Platform/UI/Text.h"
+#include "Scripts/Effects/PulsingScript.h"
+#include "Scripts/GameFlow/GameControllerScript.h"
+
+namespace zudav {
+
+void Zamanlayici::Update() {
+  if (!gc->spoopMode || pulse->isPulsing) {
+    zamanlayici->text = "";
+    return;
+  }
+  zaman -= Time::deltaTime;
+  const int left = static_cast<int>(std::ceil(zaman));
+  zamanlayici->text = "BAY KAHRETSİN VE KARDEŞLERİ SANA SALDIRACAK!\nHER 5 SANİYEDE BİR GÖRÜNMEZ KALKANIN AÇILIP KAPANIYOR.\n" +
+                      std::to_string(left) + " SANİYEN KALDI!";
+}
+
+ZUDAV_REGISTER(Zamanlayici) {
+  Register<Zamanlayici>("Zamanlayici")
+      .Field("zamanlayici", &Zamanlayici::zamanlayici)
+      .Field("zaman", &Zamanlayici::zaman)
+      .Field("gc", &Zamanlayici::gc)
+      .Field("pulse", &Zamanlayici::pulse);
+}
+
+}  // namespace zudav
