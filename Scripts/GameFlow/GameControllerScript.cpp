@@ -123,7 +123,7 @@ void GameControllerScript::HandleInput(InputManager& input) {
 // Runs on real time, since it holds the time scale at 0 itself: 0.5 falls by 0.5 a second.
 void GameControllerScript::GameOverCountdownStep() {
   const bool endless = mode == "endless";
-  if (endless && notebooks > Prefs::GetInt("HighBooks", 0) && !highScoreText->activeSelf())
+  if (endless && notebooks > Prefs::GetInt(highScoreKey, 0) && !highScoreText->activeSelf())
     highScoreText->SetActive(true);
   Time::timeScale = 0;
   gameOverDelay -= Time::unscaledDeltaTime * 0.5f;
@@ -131,7 +131,7 @@ void GameControllerScript::GameOverCountdownStep() {
   audioDevice->PlayOneShot(aud_buzz);
   if (gameOverDelay <= 0) {
     if (endless) {
-      if (notebooks > Prefs::GetInt("HighBooks", 0)) Prefs::SetInt("HighBooks", notebooks);
+      if (notebooks > Prefs::GetInt(highScoreKey, 0)) Prefs::SetInt(highScoreKey, notebooks);
       Prefs::SetInt("CurrentBooks", notebooks);
     }
     Time::timeScale = 1;
@@ -587,6 +587,7 @@ ZUDAV_REGISTER(GameControllerScript) {
       .Field("itemSelect", &G::itemSelect).Required()
       .Field("itemSelectOffset", &G::itemSelectOffset)
       .Field("GameOverScene", &G::GameOverScene)
+      .Field("highScoreKey", &G::highScoreKey)
       .Field("aud_Soda", &G::aud_Soda)
       .Field("aud_Spray", &G::aud_Spray)
       .Field("aud_buzz", &G::aud_buzz)

@@ -97,6 +97,8 @@ class GameControllerScript : public Component {
   Ref<Text> notebookCount;
   Ref<SceneObject> pauseMenu;
   Ref<SceneObject> highScoreText;
+  // Where the endless high score is kept: a school variant keeps its own.
+  std::string highScoreKey = "HighBooks";
   Ref<SceneObject> warning;
   Ref<SceneObject> reticle;
   Ref<RectTransform> itemSelect;

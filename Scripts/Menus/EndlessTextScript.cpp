@@ -9,11 +9,14 @@
 namespace zudav {
 
 void EndlessTextScript::Start() {
-  text->text += "\nHigh Score: " + std::to_string(Prefs::GetInt("HighBooks")) + " Notebooks";
+  text->text += "\nHigh Score: " + std::to_string(Prefs::GetInt(highScoreKey)) + " Notebooks";
 }
 
 ZUDAV_REGISTER(EndlessTextScript) {
-  Register<EndlessTextScript>("EndlessTextScript").Field("text", &EndlessTextScript::text).Required();
+  Register<EndlessTextScript>("EndlessTextScript")
+      .Field("text", &EndlessTextScript::text)
+      .Required()
+      .Field("highScoreKey", &EndlessTextScript::highScoreKey);
 }
 
 }  // namespace zudav

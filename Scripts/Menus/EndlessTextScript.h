@@ -1,5 +1,7 @@
 #pragma once
-// Adds the endless high score to a text.
+// Adds an endless high score to a text.
+#include <string>
+
 #include "Platform/Core/Component.h"
 #include "Platform/Core/Object.h"
 
@@ -10,6 +12,7 @@ class Text;
 class EndlessTextScript : public Component {
  public:
   Ref<Text> text;
+  std::string highScoreKey = "HighBooks";  // the school variant's own, for its line
 
   void Start() override;
 };

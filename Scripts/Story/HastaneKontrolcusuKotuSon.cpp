@@ -1,10 +1,7 @@
 #include "Scripts/Story/HastaneKontrolcusuKotuSon.h"
 
-#include "Platform/Audio/AudioSource.h"
-#include "Platform/Core/SceneObject.h"
 #include "Platform/Render/SpriteRenderer.h"
 #include "Platform/Serialization/Registry.h"
-#include "Scripts/Player/CursorControllerScript.h"
 
 namespace zudav {
 
@@ -14,7 +11,7 @@ void HastaneKontrolcusuKotuSon::Start() {
 }
 
 ZUDAV_REGISTER(HastaneKontrolcusuKotuSon) {
-  RegisterHospitalTalk<HastaneKontrolcusuKotuSon>("HastaneKontrolcusuKotuSon")
+  Register<HastaneKontrolcusuKotuSon>("HastaneKontrolcusuKotuSon").Inherits<HospitalTalk>()
       .Field("doktorSprite", &HastaneKontrolcusuKotuSon::doktorSprite)
       .Field("arkasinaDonuk", &HastaneKontrolcusuKotuSon::arkasinaDonuk);
 }

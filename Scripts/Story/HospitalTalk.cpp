@@ -2,6 +2,8 @@
 
 #include "Platform/Audio/AudioSource.h"
 #include "Platform/Core/SceneObject.h"
+#include "Platform/Serialization/Registry.h"
+#include "Scripts/Player/CursorControllerScript.h"
 
 namespace zudav {
 
@@ -10,6 +12,14 @@ Routine HospitalTalk::Konusma(float beforeVoice, float voiceToReveal) {
   doktorSesi->Play();
   co_await WaitSeconds(voiceToReveal);
   kahretsin->SetActive(true);
+}
+
+// Registered for the fields both hospital controllers share.
+ZUDAV_REGISTER(HospitalTalk) {
+  Register<HospitalTalk>("HospitalTalk")
+      .Field("doktorSesi", &HospitalTalk::doktorSesi)
+      .Field("cursorController", &HospitalTalk::cursorController)
+      .Field("kahretsin", &HospitalTalk::kahretsin);
 }
 
 }  // namespace zudav

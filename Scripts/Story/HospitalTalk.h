@@ -3,7 +3,6 @@
 #include "Platform/Core/Component.h"
 #include "Platform/Core/Object.h"
 #include "Platform/Core/Routine.h"
-#include "Platform/Serialization/Registry.h"
 
 namespace zudav {
 
@@ -20,15 +19,5 @@ class HospitalTalk : public Component {
  protected:
   Routine Konusma(float beforeVoice, float voiceToReveal);
 };
-
-// Registers a controller with the fields both share, under the same scene-file names.
-template <class T>
-TypeRegistration<T> RegisterHospitalTalk(const std::string& name) {
-  auto r = Register<T>(name);
-  r.template Field<Ref<AudioSource>>("doktorSesi", &T::doktorSesi)
-      .template Field<Ref<CursorControllerScript>>("cursorController", &T::cursorController)
-      .template Field<Ref<SceneObject>>("kahretsin", &T::kahretsin);
-  return r;
-}
 
 }  // namespace zudav

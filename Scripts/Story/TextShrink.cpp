@@ -2,6 +2,7 @@
 
 #include "Platform/Core/SceneObject.h"
 #include "Platform/Core/Time.h"
+#include "Platform/Serialization/Registry.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/RectTransform.h"
 #include "Scripts/Player/CursorControllerScript.h"
@@ -26,6 +27,11 @@ Routine TextShrink::YaziTransformKuculme() {
   co_await WaitSeconds(1);
   if (buton) buton->gameObject().SetActive(true);
   if (HospitalTalk* scene = hospital(); scene && scene->cursorController) scene->cursorController->UnlockCursor();
+}
+
+// Registered for the fields both text shrinks share.
+ZUDAV_REGISTER(TextShrink) {
+  Register<TextShrink>("TextShrink").Field("yaziTransform", &TextShrink::yaziTransform).Field("buton", &TextShrink::buton);
 }
 
 }  // namespace zudav

@@ -5,7 +5,6 @@
 #include "Platform/Core/Math.h"
 #include "Platform/Core/Object.h"
 #include "Platform/Core/Routine.h"
-#include "Platform/Serialization/Registry.h"
 
 namespace zudav {
 
@@ -22,7 +21,7 @@ class TextShrink : public Component {
 
  protected:
   // The scene's controller, through which the cursor is freed; may be absent.
-  virtual HospitalTalk* hospital() const = 0;
+  virtual HospitalTalk* hospital() const { return nullptr; }
 
  private:
   Routine YaziTransformKuculme();
@@ -32,14 +31,5 @@ class TextShrink : public Component {
   Vector3 baslangicBoyutu{1};
   Vector3 hedefBoyut{1};
 };
-
-template <class T>
-TypeRegistration<T> RegisterTextShrink(const std::string& name) {
-  auto r = Register<T>(name);
-  r.template Field<Ref<RectTransform>>("yaziTransform", &T::yaziTransform)
-      .template Field<Ref<Button>>("buton", &T::buton)
-      .Field("hastaneSahne", &T::hastaneSahne);
-  return r;
-}
 
 }  // namespace zudav

@@ -1,10 +1,11 @@
 #include "Scripts/Story/YaziKuculme.h"
 
-#include "Platform/UI/Button.h"
-#include "Platform/UI/RectTransform.h"
+#include "Platform/Serialization/Registry.h"
 
 namespace zudav {
 
-ZUDAV_REGISTER(YaziKuculme) { RegisterTextShrink<YaziKuculme>("YaziKuculme"); }
+ZUDAV_REGISTER(YaziKuculme) {
+  Register<YaziKuculme>("YaziKuculme").Inherits<TextShrink>().Field("hastaneSahne", &YaziKuculme::hastaneSahne);
+}
 
 }  // namespace zudav

@@ -1,10 +1,11 @@
 #include "Scripts/Story/YaziKuculmeKotu.h"
 
-#include "Platform/UI/Button.h"
-#include "Platform/UI/RectTransform.h"
+#include "Platform/Serialization/Registry.h"
 
 namespace zudav {
 
-ZUDAV_REGISTER(YaziKuculmeKotu) { RegisterTextShrink<YaziKuculmeKotu>("YaziKuculmeKotu"); }
+ZUDAV_REGISTER(YaziKuculmeKotu) {
+  Register<YaziKuculmeKotu>("YaziKuculmeKotu").Inherits<TextShrink>().Field("hastaneSahne", &YaziKuculmeKotu::hastaneSahne);
+}
 
 }  // namespace zudav

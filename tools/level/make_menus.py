@@ -10,11 +10,14 @@ import sys
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 
 import ui  # noqa: E402
-from scene import command_line, Asset, Obj, Ref, Writer, write_scene  # noqa: E402
+from scene import command_line, ASSETS, Asset, Call, Obj, Ref, Writer, write_json, write_scene  # noqa: E402
 
 UI = "Sprites/UI/"
 MUSIC = "Sounds/Music/"
 GAME_SCENE = "School"
+# The school with 55 notebooks, an endless game with a high score of its own.
+NOTEBOOKS_55_SCENE = "55Defter"
+NOTEBOOKS_55_HIGH_SCORE = "HighBooks55"
 # The address behind the menu's link button.
 PROJECT_LINK = "https://example.org/zudav"
 CONTROLS = ("W A S D  walk          Shift  run\n"
@@ -39,13 +42,14 @@ def music(clip, loop=True):
     return Obj("music", name="Music").add("AudioSource", clip=Asset(clip), loop=loop, playOnAwake=True, volume=0.7)
 
 
-def menu_canvas(id="canvas"):
-    """A canvas whose UI controller frees the cursor and keeps clicked buttons from staying lit."""
+def menu_canvas(id="canvas", unlock=True):
+    """A canvas whose UI controller frees the cursor (unless `unlock` is off: a scene that frees it
+    later) and keeps clicked buttons from staying lit."""
     c = ui.canvas(id, "Menu")
     dummy = c.child(ui.image("dummyButton", None, size=(1, 1), color=(0, 0, 0, 0), name="DummyButton"))
     dummy.add("Button", interactable=True)
     c.add("CursorControllerScript")
-    c.add("UIController", cc=Ref(c, "CursorControllerScript"), unlockOnStart=True, uiControlEnabled=True,
+    c.add("UIController", cc=Ref(c, "CursorControllerScript"), unlockOnStart=unlock, uiControlEnabled=True,
           dummyButtonPC=Ref(dummy, "Button"))
     c.dummy = dummy
     return c
@@ -114,24 +118,35 @@ def warning():
     return [camera(), c, presence("Starting up", "Reading the warning")]
 
 
+def secret_entry(title):
+    """Clicking the menu's title leads to the secret scene; nothing says so."""
+    title.add("SecretScript")
+    title.add("Button", interactable=True, onClick=[Call(title, "SecretScript.LoadScene")])
+
+
 def main_menu():
     c = menu_canvas()
     c.child(ui.raw_image("background", f"{UI}MenuBackground.png", stretch=True))
     main = c.child(screen("mainScreen", "MainScreen", c))
-    main.child(ui.image("title", f"{UI}Title.png", pos=(0, 230), size=(640, 160)))
-    def start(mode):
-        return [("StartButton", dict(currentMode=mode, LoadScene=GAME_SCENE), "StartGame")]
+    title = main.child(ui.image("title", f"{UI}Title.png", pos=(0, 230), size=(640, 160)))
+    secret_entry(title)
+    def start(mode, scene=GAME_SCENE):
+        return [("StartButton", dict(currentMode=mode, LoadScene=scene), "StartGame")]
     buttons = [("storyButton", "Story", start(0)), ("endlessButton", "Endless", start(1)),
+               ("notebooks55Button", "55 Notebooks", start(1, NOTEBOOKS_55_SCENE)),
                ("optionsButton", "Options", []), ("controlsButton", "Controls", []),
                ("exitButton", "Exit", [("ExitButtonScript", {}, "ExitGame")])]
     made = {}
     for i, (id, label, own) in enumerate(buttons):
-        made[id] = main.child(ui.button(id, label, pos=(0, 100 - i * 76), own=own))
+        made[id] = main.child(ui.button(id, label, pos=(0, 110 - i * 68), own=own))
     main.child(ui.button("linkButton", "Website", anchor="bottom-right", pos=(-180, 50), size=(280, 56), font_size=24,
                          own=[("SocialMediaScript", dict(Link=PROJECT_LINK), "OpenLink")]))
     best = main.child(ui.text("highScore", "Endless mode", "bottom-left", (40, 40), (420, 80), 24,
                               alignment="LowerLeft", pivot=(0, 0)))
     best.add("EndlessTextScript", text=Ref(best, "Text"))
+    best55 = main.child(ui.text("highScore55", "55 Notebooks", "bottom-left", (40, 130), (420, 80), 24,
+                                alignment="LowerLeft", pivot=(0, 0)))
+    best55.add("EndlessTextScript", text=Ref(best55, "Text"), highScoreKey=NOTEBOOKS_55_HIGH_SCORE)
     options = c.child(options_screen(c))
     controls = c.child(sub_screen("controlsScreen", "Controls", CONTROLS, c))
     c.add("DefaultSettingsScript", options=Ref(options), canvas=Ref(c, "Canvas"))
@@ -168,15 +183,137 @@ def results():
             presence("Escaped the school", "Won the game")]
 
 
-def placeholder(title, line, details, state):
-    """A scene whose own components arrive later: it restarts time, frees the cursor and leads
-    back to the menu, so that every way out of the school ends somewhere."""
-    c = menu_canvas()
-    s = c.child(screen("screen", title, c))
-    s.child(ui.text("title", title, pos=(0, 120), size=(1000, 90), font_size=56))
-    s.child(ui.text("line", line, pos=(0, 20), size=(1000, 60), font_size=30))
-    s.child(menu_button("center", (0, -120)))
-    return [camera(), ui.event_system(), c, presence(details, state)]
+# ---------------------------------------------------------------- the story scenes
+
+CHAR = "Sprites/Characters/"
+PROPS = "Sprites/Props/"
+MATERIALS = "Materials/"
+VOICES = "Sounds/Voices/"
+
+
+def wall(id, material, pos, size, yaw=0.0, pitch=0.0):
+    """A picture-faced wall: a quad facing -Z of its object, turned by `yaw` and `pitch`."""
+    return Obj(id, position=list(pos), rotation=[pitch, yaw, 0], scale=[size[0], size[1], 1], static=True) \
+        .add("MeshRenderer", mesh="quad", material=Asset(material))
+
+
+def room(floor, walls, width, depth, height=12, z0=0.0):
+    """A box of a room from `z0` on, for a camera looking +Z: floor, three walls and a ceiling."""
+    half, mid = width / 2, z0 + depth / 2
+    return [
+        Obj("floor", position=[0, 0, mid], scale=[width / 10, 1, depth / 10], static=True)
+        .add("MeshRenderer", mesh="plane", material=Asset(floor)),
+        wall("backWall", walls, (0, height / 2, z0 + depth), (width, height)),
+        wall("leftWall", walls, (-half, height / 2, mid), (depth, height), -90),
+        wall("rightWall", walls, (half, height / 2, mid), (depth, height), 90),
+        wall("ceiling", f"{MATERIALS}Ceiling.json", (0, height, mid), (width, depth), pitch=-90),
+    ]
+
+
+def sprite(id, path, pos, **fields):
+    return Obj(id, name=fields.pop("name", id), position=list(pos)).add("SpriteRenderer", sprite=Asset(path), **fields)
+
+
+def talking_doctor(voice):
+    """The doctor, whose mask moves with his voice."""
+    doctor = sprite("doctor", f"{CHAR}Doctor_Talk0.json", (2.5, 0, 8), name="Doctor")
+    doctor.add("AudioSource", clip=Asset(f"{VOICES}Doctor/{voice}.wav"), playOnAwake=False)
+    doctor.add("LipSync", useSprites=True, audioDevice=Ref(doctor, "AudioSource"),
+               syncedSprites=[Asset(f"{CHAR}Doctor_Talk{i}.json") for i in range(4)])
+    return doctor
+
+
+HOSPITAL_WORDS = {
+    "normal": ["You were hit by a car.\nThe doctors say you will be fine.",
+               "A car, in a school hallway.\nYou are lucky to be alive.",
+               "You woke up in a hospital bed.\nMr. Velko sends his regards."],
+    "bad": ["There was nothing they could do.",
+            "The doctor would not look at you.\nThat was all you needed to know."],
+}
+
+
+def hospital(ending):
+    """The car's two endings: a hospital room, the doctor's talk, then what he meant, shrinking to
+    its size, and a button back to the menu. The controller's screen restarts time, which the car
+    left standing still; the cursor stays hidden until the button shows."""
+    bad = ending == "bad"
+    camera = Obj("camera", name="MainCamera", tag="MainCamera", position=[0, 4.5, 0], rotation=[6, 0, 0]) \
+        .add("Camera", fieldOfView=60, clear="color", backgroundColor=[0, 0, 0, 1]).add("AudioListener")
+    objects = [camera] + room(f"{MATERIALS}HospitalFloor.json", f"{MATERIALS}HospitalWall.json", 24, 14)
+    objects += [sprite("bed", f"{PROPS}HospitalBed.json", (-4.5, 0, 7)),
+                sprite("monitor", f"{PROPS}HeartMonitor.json", (-8.5, 0, 10))]
+    if bad:
+        doctor = sprite("doctor", f"{CHAR}Doctor_Talk0.json", (2.5, 0, 9), name="Doctor")
+        doctor.add("AudioSource", clip=Asset(f"{VOICES}Doctor/Bad.wav"), playOnAwake=False)
+    else:
+        doctor = talking_doctor("Normal")
+    objects.append(doctor)
+    c = menu_canvas(unlock=False)
+    s = c.child(screen("screen", "Hospital", c))
+    reveal = s.child(ui.rect(Obj("reveal", name="Kahretsin", active=False), stretch=True))
+    reveal.child(ui.image("revealPanel", f"{UI}Panel.png", "center", (0, 210), (1000, 220), color=(0, 0, 0, 0.75)))
+    words = reveal.child(ui.text("words", HOSPITAL_WORDS[ending][0], pos=(0, 210), size=(1000, 200), font_size=44,
+                                 color=(0.9, 0.2, 0.2, 1) if bad else (1, 1, 1, 1)))
+    # Authored large: it shrinks to its natural size once shown.
+    next(f for t, f in words.components if t == "RectTransform")["localScale"] = [2.5, 2.5, 1]
+    back = reveal.child(menu_button("bottom", (0, 70)))
+    back.active = False
+    controller, shrink = ("HastaneKontrolcusuKotuSon", "YaziKuculmeKotu") if bad else \
+        ("HastaneSahneKontrolcusu", "YaziKuculme")
+    fields = dict(doktorSesi=Ref(doctor, "AudioSource"), cursorController=Ref(c, "CursorControllerScript"),
+                  kahretsin=Ref(reveal))
+    if bad:
+        fields.update(doktorSprite=Ref(doctor, "SpriteRenderer"), arkasinaDonuk=Asset(f"{CHAR}Doctor_Back.json"))
+    c.add(controller, **fields)
+    c.add("MetinSecici", yazi=HOSPITAL_WORDS[ending], text=Ref(words, "Text"))
+    words.add(shrink, yaziTransform=Ref(words, "RectTransform"), buton=Ref(back, "Button"),
+              hastaneSahne=Ref(c, controller))
+    details = ("In the hospital", "The bad ending") if bad else ("In the hospital", "Hit by a car")
+    return objects + [ui.event_system(), c, presence(*details)]
+
+
+SECRET_FIGURE_ANIMATION = "Animations/SecretFigure.json"
+
+
+def secret_figure_animation():
+    """The figure at the end of the hall comes for the player over half a minute."""
+    clip = {"length": 30, "tracks": [{"component": "Transform", "field": "localPosition",
+                                      "curves": [None, None, [[0, 60], [30, 0]]]}]}
+    write_json(ASSETS / SECRET_FIGURE_ANIMATION, {"default": "Come", "states": [{"name": "Come", "clip": clip}]},
+               ["Written by tools/level/make_menus.py: edit that, not this."])
+
+
+def secret():
+    """Behind the title: a dark hallway with a trembling figure at its end that comes closer. It
+    speaks when it reaches the player, and when it has spoken the game closes."""
+    player = Obj("player", name="Player", tag="Player", position=[0, 4, 0])
+    player.add("CharacterController", radius=1.5, height=8)
+    player.add("PlayerMovement", cc=Ref(player, "CharacterController"), walkSpeed=8, runSpeed=12, staminaDrop=10,
+               staminaRise=20, staminaMax=100)
+    player.child(Obj("camera", name="MainCamera", tag="MainCamera")
+                 .add("Camera", fieldOfView=70, clear="color", backgroundColor=[0, 0, 0, 1]).add("AudioListener"))
+    objects = [player] + room(f"{MATERIALS}Floor.json", f"{MATERIALS}Wall.json", 12, 75, 10, z0=-5)
+    figure = Obj("figure", name="Velko", position=[0, 0, 60])
+    figure.add("BoxCollider", isTrigger=True, center=[0, 4, 0], size=[4, 8, 4])
+    figure.add("Rigidbody", isKinematic=True, useGravity=False)
+    figure.add("AudioSource", clip=Asset(f"{VOICES}Velko/Ending.wav"), playOnAwake=False)
+    figure.add("Script", audioDevice=Ref(figure, "AudioSource"))
+    figure.add("Animator", controller=Asset(SECRET_FIGURE_ANIMATION))
+    body = figure.child(Obj("figureSprite", position=[0, 0, 0]))
+    body.add("SpriteRenderer", sprite=Asset(f"{CHAR}Velko_Angry0.json"), color=[0.8, 0.75, 0.8, 1])
+    body.add("SeizureBillboard", seizureIntensity=4)
+    body.add("SingleScriptGhostEffect", isGhosting=True, ghostColor=[0.8, 0.1, 0.1, 0.5])
+    whisper = Obj("whisper", name="Whisper").add("AudioSource", clip=Asset("Sounds/Ambience/Whisper.wav"), loop=True,
+                                                 playOnAwake=True, volume=0.6)
+    c = menu_canvas(unlock=False)
+    s = c.child(screen("screen", "Secret", c))
+    c.add("OnAwakeTrigger", OnEnableEvent=[Call(c, "CursorControllerScript.LockCursor")])
+    line = s.child(ui.rect(Obj("lineAnchor"), "top", (0, -90), (1000, 60)))
+    shaken = line.child(ui.text("line", "YOU WERE NOT SUPPOSED TO FIND THIS.", size=(1000, 60), font_size=34,
+                                color=(0.8, 0.1, 0.1, 0.8)))
+    shaken.add("ShakingScript", Intensity=3)
+    settings = {"ambientLight": [0.3, 0.22, 0.28, 1], "fog": True, "fogColor": [0, 0, 0, 1], "fogDensity": 0.03}
+    return objects + [figure, whisper, ui.event_system(), c, presence("Somewhere secret", "???")], settings
 
 
 SCENES = {
@@ -184,18 +321,19 @@ SCENES = {
     "MainMenu": main_menu,
     "GameOver": game_over,
     "Results": results,
-    "Secret": lambda: placeholder("???", "You were not supposed to find this.", "Somewhere secret", "???"),
-    "ArabaKazasıNormal": lambda: placeholder("Hospital", "You were hit by a car. You are lucky to be alive.",
-                                             "In the hospital", "Hit by a car"),
-    "ArabaKazasıKötüSon": lambda: placeholder("Hospital", "There was nothing they could do.",
-                                              "In the hospital", "The bad ending"),
+    "Secret": secret,
+    "ArabaKazasıNormal": lambda: hospital("normal"),
+    "ArabaKazasıKötüSon": lambda: hospital("bad"),
 }
 
 
 def main():
     args = command_line(__doc__)
+    secret_figure_animation()
     for name, build in SCENES.items():
-        write_scene(name, build(), header=HEADER, writer=Writer(strict=args.strict))
+        built = build()
+        objects, settings = built if isinstance(built, tuple) else (built, None)
+        write_scene(name, objects, settings, header=HEADER, writer=Writer(strict=args.strict))
 
 
 if __name__ == "__main__":
