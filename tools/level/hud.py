@@ -53,8 +53,11 @@ def build(s, pace):
                                        color=(1, 0.3, 0.3, 1), pivot=(0.5, 1)))
     h.detention.add("DetentionTextScript", door=Ref(s.room_doors["p"][0], "DoorScript"))
 
-    h.countdown = canvas.child(ui.text("countdown", "", "top", (0, -180), (1100, 130), 26,
-                                       color=(1, 0.85, 0.2, 1), pivot=(0.5, 1)))
+    # The countdown trembles about an anchor that stands where the text belongs.
+    anchor = canvas.child(ui.rect(Obj("countdownAnchor", name="CountdownAnchor"), "top", (0, -180), (1100, 130),
+                                  pivot=(0.5, 1)))
+    h.countdown = anchor.child(ui.text("countdown", "", "center", (0, 0), (1100, 130), 26, color=(1, 0.85, 0.2, 1)))
+    h.countdown.add("ShakingScript", Intensity=3)
     h.countdown.add("Zamanlayici", zamanlayici=Ref(h.countdown, "Text"), zaman=pace.VELKO_WAIT,
                     gc=Ref(s.gc, "GameControllerScript"), pulse=Ref(s.camera, "PulsingScript"))
     h.shield_text = canvas.child(ui.text("shieldText", "Kalkan: Kapalı", "bottom-left", (300, 24), (260, 32), 24,

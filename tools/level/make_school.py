@@ -6,6 +6,7 @@ Usage: tools/level/make_school.py [--strict] [--working-tree]
   Components, fields and assets the project lacks so far (in HEAD, or with --working-tree in the
   files as they are) are left out and listed; --strict fails instead.
 """
+import copy
 import pathlib
 import sys
 
@@ -18,6 +19,7 @@ import hud  # noqa: E402
 import level  # noqa: E402
 import pictures  # noqa: E402
 import prefabs  # noqa: E402
+import presentation  # noqa: E402
 import world  # noqa: E402
 from plan import YAW, Plan  # noqa: E402
 from scene import command_line, Asset, Obj, Ref, Writer, write_prefab, write_scene  # noqa: E402
@@ -123,6 +125,7 @@ def build(plan):
     world.machines(s)
     wander_locations(s)
     characters.build(s, pace)
+    presentation.build(s)
     world.pickups(s)
     world.desks(s, pictures.desk_material())
     world.decorations(s)
@@ -195,7 +198,7 @@ def camera(s, pace):
     transition = c.child(Obj("chaseTransition", name="ChaseTransition")
                          .add("AudioSource", clip=Asset(f"{MUSIC}ChaseStart.ogg"), playOnAwake=False))
     transition.add("TransitionController", music=Ref(transition, "AudioSource"), gc=Ref(s.gc, "GameControllerScript"),
-                   pCam=Ref(c, "Camera"))
+                   pCam=Ref(c, "Camera"), fovCurve=[[0, 0, 0, 0], [1, 1, 0, 0]])
     s.add(c)
 
 
@@ -251,6 +254,43 @@ def game_controller(s, pace):
     s.add(gc)
 
 
+# ---------------------------------------------------------------- the 55-notebook school
+
+NOTEBOOKS_55_SCENE = "55Defter"
+NOTEBOOKS_55_HIGH_SCORE = "HighBooks55"
+
+
+def plan_55(plan):
+    """The same school with 55 notebooks: every classroom but the two off the starting corridor
+    (whose one each opens its swinging doors) gets one more, the larger ones two."""
+    variant = copy.deepcopy(plan)
+    start_rooms = {"j", "s"}
+    rows = variant.sections["notebooks"]
+    extra = 55 - sum(int(count) for _, count in rows)
+    for row in rows:
+        if row[0] not in start_rooms and extra > 0:
+            row[1], extra = str(int(row[1]) + 1), extra - 1
+    for row in rows:
+        if row[0] not in start_rooms and int(row[1]) >= 3 and extra > 0:
+            row[1], extra = str(int(row[1]) + 1), extra - 1
+    return variant
+
+
+def write_55(strict):
+    """An endless game in the school variant, with a high score of its own; the game controller
+    knows the scene by name and cheers at the 55th notebook."""
+    s, count = build(plan_55(Plan(HERE / "School.plan")))
+    gc_fields = next(f for t, f in s.gc.components if t == "GameControllerScript")
+    gc_fields["highScoreKey"] = NOTEBOOKS_55_HIGH_SCORE
+    header = [f"The school with {count} notebooks, written by tools/level/make_school.py: edit that, not this."]
+    write_scene(NOTEBOOKS_55_SCENE, s.objects, SETTINGS, NAVIGATION, header, writer=Writer(strict=strict))
+    print(f"Scenes/{NOTEBOOKS_55_SCENE}.json: {count} notebooks")
+
+
+SETTINGS = {"ambientLight": [1, 1, 1, 1], "skybox": Asset("Materials/Sky.json"), "fog": True,
+            "fogColor": [0.07, 0.06, 0.09, 1], "fogDensity": 0.008}
+NAVIGATION = {"agentRadius": 1.0, "agentHeight": 8.0, "cellSize": 0.5}
+
 HEADER = [
     "The school. Written by tools/level/make_school.py from tools/level/School.plan: edit those, not this.",
     "",
@@ -266,12 +306,10 @@ def main():
     for prefab in (s.prefab_mathgame, s.prefab_notebook, *s.prefab_door.values(), s.prefab_swinging,
                    s.prefab_pickup, s.prefab_bsoda, s.prefab_alarm):
         write_prefab(prefab.path, prefab.root, ["Written by tools/level/make_school.py."], writer=Writer(strict=args.strict))
-    settings = {"ambientLight": [1, 1, 1, 1], "skybox": Asset("Materials/Sky.json"), "fog": True,
-                "fogColor": [0.07, 0.06, 0.09, 1], "fogDensity": 0.008}
-    navigation = {"agentRadius": 1.0, "agentHeight": 8.0, "cellSize": 0.5}
-    data = write_scene(SCENE_NAME, s.objects, settings, navigation, HEADER, writer=writer)
+    data = write_scene(SCENE_NAME, s.objects, SETTINGS, NAVIGATION, HEADER, writer=writer)
     total = sum(1 for _ in _walk(data["objects"]))
     print(f"Scenes/{SCENE_NAME}.json: {total} objects, {count} notebooks")
+    write_55(args.strict)
 
 
 def _walk(entries):

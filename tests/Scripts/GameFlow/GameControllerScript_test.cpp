@@ -394,19 +394,24 @@ TEST(GameController, TheGameOverCountdownTakesOneRealSecond) {
     std::optional<int> storedHigh;
     bool highScoreShown;
     std::optional<int> high, current;  // stored at the end
+    const char* key = "HighBooks";      // where the scene keeps its high score
   };
   const std::vector<Case> cases = {
       {"endless", 12, 9, true, 12, 12},
       {"endless", 12, 12, false, 12, 12},
       {"endless", 3, std::nullopt, true, 3, 3},
       {"story", 12, 9, false, 9, std::nullopt},
+      // A school variant's own score: the other one (stored at 20 under "HighBooks") is not beaten.
+      {"endless", 12, std::nullopt, true, 12, 12, "HighBooks55"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.mode) + " " + std::to_string(c.notebooks));
     SchoolFixture s(c.mode);
     if (c.storedHigh) Prefs::SetInt("HighBooks", *c.storedHigh);
+    if (c.key != std::string("HighBooks")) Prefs::SetInt("HighBooks", 20);
     s.world.Step();
     GameControllerScript& gc = s.gc();
+    gc.highScoreKey = c.key;
     auto& camera = s.Get<Camera>("Main Camera");
     gc.notebooks = c.notebooks;
     gc.player->gameOver = true;
@@ -424,7 +429,8 @@ TEST(GameController, TheGameOverCountdownTakesOneRealSecond) {
     EXPECT_EQ(s.Loads(), std::vector<std::string>{"GameOver"});
     EXPECT_EQ(Time::timeScale, 1);
     EXPECT_EQ(s.Played("Buzz.wav").size(), 4u);
-    EXPECT_EQ(Prefs::HasKey("HighBooks") ? std::optional<int>(Prefs::GetInt("HighBooks")) : std::nullopt, c.high);
+    EXPECT_EQ(Prefs::HasKey(c.key) ? std::optional<int>(Prefs::GetInt(c.key)) : std::nullopt, c.high);
+    if (c.key != std::string("HighBooks")) EXPECT_EQ(Prefs::GetInt("HighBooks"), 20);
     EXPECT_EQ(Prefs::HasKey("CurrentBooks") ? std::optional<int>(Prefs::GetInt("CurrentBooks")) : std::nullopt,
               c.current);
   }
