@@ -1,9 +1,12 @@
 #!/usr/bin/env python3
 """Writes a scene the size of the school for measuring the renderer, and a runner script that walks
-its camera down a hallway: RenderSchool.json and RenderSchool.script in DIR/Scenes.
+its camera down a hallway: RenderSchool.json and RenderSchool.script in DIR/Scenes. RenderChase.json
+is the same walk with the chase's look: the widening and reddening at the start, then the pulse
+with its zoom blur, over the school's grading.
 
   python3 tests/data/render_school.py DIR
   zudav --assets DIR --scene RenderSchool --script DIR/Scenes/RenderSchool.script --frames 600 --bench
+  bench/chase_look build/zudav   (both walks, one after the other, under xvfb-run)
 
 DIR also gets links to the game's own shaders, materials, textures and sprites.
 """
@@ -54,7 +57,22 @@ for i in range(50):
                     "rotation": [0, 0, 0], "components": [{"type": "SpriteRenderer", "sprite": rng.choice(characters)}]})
 
 objects.append({"id": "camera", "name": "Eye", "tag": "MainCamera", "position": [150, 5, 2],
-                "components": [{"type": "Camera", "fieldOfView": 60, "farClipPlane": 200}]})
+                "components": [{"type": "Camera", "fieldOfView": 75, "farClipPlane": 200},
+                               {"type": "PostProcessLayer"}]})
+
+# The chase: the flags its effects read (a teacher that can chase, a game in its chase phase), the
+# pulse and its blur on the camera, the transition beside it. The school's own values.
+chase = [
+    {"id": "flags", "components": [{"type": "GameControllerScript", "enabled": False, "spoopMode": True},
+                                   {"type": "VelkoScript", "enabled": False, "canChase": True}]},
+    {"id": "chaseTransition", "components": [
+        {"type": "AudioSource", "playOnAwake": False},
+        {"type": "TransitionController", "music": "chaseTransition", "gc": "flags", "pCam": "camera",
+         "fovCurve": [[0, 0, 0, 0], [1, 1, 0, 0]]}]},
+]
+chase_camera = [{"type": "ZoomBlurEffect", "blurMaterial": "Materials/ZoomBlur.json", "enabled": False},
+                {"type": "PulsingScript", "playerCamera": "camera", "velko": "flags", "zoomBlur": "camera",
+                 "defaultFOV": 75, "pulseFOV": 68}]
 
 
 def ui(id, anchor, position, size, component):
@@ -91,10 +109,13 @@ for folder in ["Shaders", "Materials", "Textures", "Sprites"]:
     link = root / folder
     if not link.exists():
         os.symlink(assets / folder, link)
-(scenes / "RenderSchool.json").write_text(json.dumps({
-    "settings": {"ambientLight": [1, 1, 1, 1], "skybox": "Materials/Sky.json", "fog": True,
-                 "fogColor": [0.1, 0.08, 0.12, 1], "fogDensity": 0.006},
-    "objects": objects}, ensure_ascii=False))
+settings = {"ambientLight": [1, 1, 1, 1], "skybox": "Materials/Sky.json", "fog": True,
+            "fogColor": [0.1, 0.08, 0.12, 1], "fogDensity": 0.006}
+(scenes / "RenderSchool.json").write_text(json.dumps({"settings": settings, "objects": objects}, ensure_ascii=False))
+camera = next(o for o in objects if o["id"] == "camera")
+camera["components"] += chase_camera
+(scenes / "RenderChase.json").write_text(json.dumps({"settings": settings, "objects": objects + chase},
+                                                    ensure_ascii=False))
 (scenes / "RenderSchool.script").write_text(
     "".join(f'{f} set Eye.position [150, 5, {2 + f * 0.4:.2f}]\n' for f in range(1, 601)))
 meshes = sum(1 for o in objects for c in o["components"] if c["type"] == "MeshRenderer")
