@@ -17,9 +17,9 @@ void AmbienceScript::PlayAudio() {
 
 ZUDAV_REGISTER(AmbienceScript) {
   Register<AmbienceScript>("AmbienceScript")
-      .Field("aiLocation", &AmbienceScript::aiLocation)
+      .Field("aiLocation", &AmbienceScript::aiLocation).Required()
       .Field("sounds", &AmbienceScript::sounds)
-      .Field("audioDevice", &AmbienceScript::audioDevice)
+      .Field("audioDevice", &AmbienceScript::audioDevice).Required()
       .Operation("PlayAudio", &AmbienceScript::PlayAudio);
 }
 

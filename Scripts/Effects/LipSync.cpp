@@ -56,7 +56,7 @@ ZUDAV_REGISTER(LipSync) {
       .Field("animName", &LipSync::animName)
       .Field("syncedSprites", &LipSync::syncedSprites)
       .Field("syncedAltSprites", &LipSync::syncedAltSprites)
-      .Field("audioDevice", &LipSync::audioDevice);
+      .Field("audioDevice", &LipSync::audioDevice).Required();
 }
 
 }  // namespace zudav

@@ -38,7 +38,7 @@ ZUDAV_REGISTER(PulsingScript) {
       .Field("maxCooldown", &PulsingScript::maxCooldown)
       .Field("defaultFOV", &PulsingScript::defaultFOV)
       .Field("pulseFOV", &PulsingScript::pulseFOV)
-      .Field("zoomBlur", &PulsingScript::zoomBlur);
+      .Field("zoomBlur", &PulsingScript::zoomBlur).Required();
 }
 
 }  // namespace zudav

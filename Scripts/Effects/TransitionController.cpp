@@ -35,10 +35,10 @@ Routine TransitionController::TransitionRoutine(float duration) {
 
 ZUDAV_REGISTER(TransitionController) {
   Register<TransitionController>("TransitionController")
-      .Field("music", &TransitionController::music)
-      .Field("gc", &TransitionController::gc)
+      .Field("music", &TransitionController::music).Required()
+      .Field("gc", &TransitionController::gc).Required()
       .Field("isStarted", &TransitionController::isStarted)
-      .Field("pCam", &TransitionController::pCam)
+      .Field("pCam", &TransitionController::pCam).Required()
       .Field("fovCurve", &TransitionController::fovCurve)
       .Field("baseTargetColor", &TransitionController::baseTargetColor);
 }

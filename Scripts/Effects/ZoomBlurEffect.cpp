@@ -13,7 +13,7 @@ void ZoomBlurEffect::OnRenderImage(const RenderImage& source, const RenderImage&
 ZUDAV_REGISTER(ZoomBlurEffect) {
   Register<ZoomBlurEffect>("ZoomBlurEffect")
       .Inherits<ImageEffect>()
-      .Field("blurMaterial", &ZoomBlurEffect::blurMaterial)
+      .Field("blurMaterial", &ZoomBlurEffect::blurMaterial).Required()
       .Field("blurStrength", &ZoomBlurEffect::blurStrength)
       .Field("samples", &ZoomBlurEffect::samples);
 }

@@ -12,7 +12,7 @@ void HastaneKontrolcusuKotuSon::Start() {
 
 ZUDAV_REGISTER(HastaneKontrolcusuKotuSon) {
   Register<HastaneKontrolcusuKotuSon>("HastaneKontrolcusuKotuSon").Inherits<HospitalTalk>()
-      .Field("doktorSprite", &HastaneKontrolcusuKotuSon::doktorSprite)
+      .Field("doktorSprite", &HastaneKontrolcusuKotuSon::doktorSprite).Required()
       .Field("arkasinaDonuk", &HastaneKontrolcusuKotuSon::arkasinaDonuk);
 }
 

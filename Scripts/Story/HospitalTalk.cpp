@@ -17,9 +17,9 @@ Routine HospitalTalk::Konusma(float beforeVoice, float voiceToReveal) {
 // Registered for the fields both hospital controllers share.
 ZUDAV_REGISTER(HospitalTalk) {
   Register<HospitalTalk>("HospitalTalk")
-      .Field("doktorSesi", &HospitalTalk::doktorSesi)
+      .Field("doktorSesi", &HospitalTalk::doktorSesi).Required()
       .Field("cursorController", &HospitalTalk::cursorController)
-      .Field("kahretsin", &HospitalTalk::kahretsin);
+      .Field("kahretsin", &HospitalTalk::kahretsin).Required();
 }
 
 }  // namespace zudav

@@ -12,7 +12,7 @@ void MetinSecici::Start() {
 }
 
 ZUDAV_REGISTER(MetinSecici) {
-  Register<MetinSecici>("MetinSecici").Field("yazi", &MetinSecici::yazi).Field("text", &MetinSecici::text);
+  Register<MetinSecici>("MetinSecici").Field("yazi", &MetinSecici::yazi).Field("text", &MetinSecici::text).Required();
 }
 
 }  // namespace zudav

@@ -21,6 +21,6 @@ void Script::Update() {
   Log::Info("The game is closed.");
 }
 
-ZUDAV_REGISTER(Script) { Register<Script>("Script").Field("audioDevice", &Script::audioDevice); }
+ZUDAV_REGISTER(Script) { Register<Script>("Script").Field("audioDevice", &Script::audioDevice).Required(); }
 
 }  // namespace zudav

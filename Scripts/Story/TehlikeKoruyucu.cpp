@@ -25,8 +25,8 @@ Routine TehlikeKoruyucu::KalkanAcma() {
 
 ZUDAV_REGISTER(TehlikeKoruyucu) {
   Register<TehlikeKoruyucu>("TehlikeKoruyucu")
-      .Field("kalkan", &TehlikeKoruyucu::kalkan)
-      .Field("dedektor", &TehlikeKoruyucu::dedektor);
+      .Field("kalkan", &TehlikeKoruyucu::kalkan).Required()
+      .Field("dedektor", &TehlikeKoruyucu::dedektor).Required();
 }
 
 }  // namespace zudav

@@ -31,7 +31,7 @@ Routine TextShrink::YaziTransformKuculme() {
 
 // Registered for the fields both text shrinks share.
 ZUDAV_REGISTER(TextShrink) {
-  Register<TextShrink>("TextShrink").Field("yaziTransform", &TextShrink::yaziTransform).Field("buton", &TextShrink::buton);
+  Register<TextShrink>("TextShrink").Field("yaziTransform", &TextShrink::yaziTransform).Required().Field("buton", &TextShrink::buton);
 }
 
 }  // namespace zudav

@@ -22,7 +22,7 @@ Routine TutorScript::Kahretsin() {
 }
 
 ZUDAV_REGISTER(TutorScript) {
-  Register<TutorScript>("TutorScript").Field("audioDevice", &TutorScript::audioDevice).Field("canvas", &TutorScript::canvas);
+  Register<TutorScript>("TutorScript").Field("audioDevice", &TutorScript::audioDevice).Required().Field("canvas", &TutorScript::canvas).Required();
 }
 
 }  // namespace zudav

@@ -24,10 +24,10 @@ void Zamanlayici::Update() {
 
 ZUDAV_REGISTER(Zamanlayici) {
   Register<Zamanlayici>("Zamanlayici")
-      .Field("zamanlayici", &Zamanlayici::zamanlayici)
+      .Field("zamanlayici", &Zamanlayici::zamanlayici).Required()
       .Field("zaman", &Zamanlayici::zaman)
-      .Field("gc", &Zamanlayici::gc)
-      .Field("pulse", &Zamanlayici::pulse);
+      .Field("gc", &Zamanlayici::gc).Required()
+      .Field("pulse", &Zamanlayici::pulse).Required();
 }
 
 }  // namespace zudav
