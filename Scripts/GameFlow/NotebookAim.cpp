@@ -9,8 +9,11 @@ namespace zudav {
 // whatever order they update in, even after the first one has sunk below the floor.
 bool AimedAtNotebook(const SceneObject& player, const Transform& notebook, float openingDistance) {
   const auto& hit = AimingRayOfTheFrame();
-  return hit && hit->collider->CompareTag("Notebook") &&
-         math::Distance(player.transform().position(), notebook.position()) < openingDistance;
+  return hit && hit->collider->CompareTag("Notebook") && NotebookInReach(player, notebook, openingDistance);
+}
+
+bool NotebookInReach(const SceneObject& player, const Transform& notebook, float openingDistance) {
+  return math::Distance(player.transform().position(), notebook.position()) < openingDistance;
 }
 
 }  // namespace zudav

@@ -8,4 +8,6 @@ namespace zudav {
 // every notebook near enough passes together.
 bool AimedAtNotebook(const SceneObject& player, const Transform& notebook, float openingDistance);
 
+bool NotebookInReach(const SceneObject& player, const Transform& notebook, float openingDistance);
+
 }  // namespace zudav

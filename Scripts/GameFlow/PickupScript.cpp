@@ -40,6 +40,10 @@ int PickupItemId(const std::string& objectName) {
   return 0;
 }
 
+bool PickupInReach(const SceneObject& player, const SceneObject& pickup) {
+  return math::Distance(player.transform().position(), pickup.transform().position()) < kReach;
+}
+
 void PickupScript::Update() {
   if (!ClickedThisFrame() || Time::timeScale == 0) return;
   auto& click = Engine::Current().Get<PickupClickOfTheFrame>();
@@ -50,7 +54,7 @@ void PickupScript::Update() {
   const int id = PickupItemId(aimed.name);
   if (id == 0) return;
   // Measured to the pickup that was hit, whichever pickup this component belongs to.
-  if (math::Distance(player->transform().position(), aimed.transform().position()) >= kReach) return;
+  if (!PickupInReach(*player, aimed)) return;
   click.spentIn = Time::frameCount;
   aimed.SetActive(false);
   gc->CollectItem(id);

@@ -18,4 +18,7 @@ class PickupScript : public Component {
 // The item id of a pickup object's name (1 to 12), or 0 when the name is no pickup's.
 int PickupItemId(const std::string& objectName);
 
+// Whether the player stands near enough to take `pickup`.
+bool PickupInReach(const SceneObject& player, const SceneObject& pickup);
+
 }  // namespace zudav

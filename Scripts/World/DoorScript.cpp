@@ -46,14 +46,17 @@ void DoorScript::ShowFaces(const std::shared_ptr<Material>& insideFace, const st
   outside->material = outsideFace;
 }
 
-bool DoorScript::PlayerOpensThisFrame() const {
+bool DoorScript::PlayerInReach() const {
+  return math::Distance(player->transform().position(), transform().position()) < openingDistance;
+}
+
+bool DoorScript::PlayerClicksThisFrame() const {
   if (Time::timeScale == 0) return false;
   InputManager* input = InputManager::Instance();  // none once the application quits
   const bool interact = input && input->GetActionKeyDown(InputAction::Interact);
   if (!interact && !Input::GetButtonDown("Fire1")) return false;
   const auto hit = CastAimingRay();
-  return hit && hit->collider == trigger.get() &&
-         math::Distance(player->transform().position(), transform().position()) < openingDistance && !bDoorLocked;
+  return hit && hit->collider == trigger.get() && PlayerInReach();
 }
 
 void DoorScript::Update() {
@@ -61,7 +64,11 @@ void DoorScript::Update() {
   else if (bDoorLocked) UnlockDoor();
   if (openTime > 0) openTime -= Time::deltaTime;
   if (bDoorOpen && openTime <= 0) CloseDoor();
-  if (PlayerOpensThisFrame()) {
+  if (!PlayerClicksThisFrame()) return;
+  if (bDoorLocked) {
+    // Only the player hears the rattle: a locked door stays a door that was not opened.
+    if (doorLocked) myAudio->PlayOneShot(doorLocked, 1);
+  } else {
     if (velko && velko->isActiveAndEnabled() && silentOpens <= 0) velko->Hear(transform().position(), 1);
     OpenDoor();
     if (silentOpens > 0) --silentOpens;
@@ -85,6 +92,7 @@ ZUDAV_REGISTER(DoorScript) {
       .Field("outside", &DoorScript::outside).Required()
       .Field("doorOpen", &DoorScript::doorOpen)
       .Field("doorClose", &DoorScript::doorClose)
+      .Field("doorLocked", &DoorScript::doorLocked)
       .Field("closed", &DoorScript::closed)
       .Field("open", &DoorScript::open)
       .Field("closedOutside", &DoorScript::closedOutside)

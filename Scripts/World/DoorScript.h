@@ -27,6 +27,7 @@ class DoorScript : public Component {
   Ref<MeshRenderer> outside;
   std::shared_ptr<AudioClip> doorOpen;
   std::shared_ptr<AudioClip> doorClose;
+  std::shared_ptr<AudioClip> doorLocked;  // a click on the locked door; may be absent
   std::shared_ptr<Material> closed;
   std::shared_ptr<Material> open;
   std::shared_ptr<Material> closedOutside;
@@ -35,6 +36,7 @@ class DoorScript : public Component {
   float lockTime = 0;
 
   bool DoorLocked() const { return bDoorLocked; }
+  bool PlayerInReach() const;
 
   void Start() override;
   void Update() override;
@@ -48,7 +50,7 @@ class DoorScript : public Component {
  private:
   void ShowFaces(const std::shared_ptr<Material>& insideFace, const std::shared_ptr<Material>& outsideFace);
   void CloseDoor();
-  bool PlayerOpensThisFrame() const;
+  bool PlayerClicksThisFrame() const;
 
   bool bDoorOpen = false;
   bool bDoorLocked = false;

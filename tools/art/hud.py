@@ -52,6 +52,13 @@ def item_select(s):
         s.dot(x, y, 2.6, (220, 40, 40))
 
 
+def reticle_blocked(s):
+    """Crossed out: something to use, but not from here (too far, or locked)."""
+    red = (230, 80, 70)
+    s.ellipse(16, 16, 9, 9, (0, 0, 0, 0), outline=red, width=2.2)
+    s.stroke([(9.6, 22.4), (22.4, 9.6)], red, width=2.2)
+
+
 def reticle(s, highlighted):
     if highlighted:
         s.ellipse(16, 16, 11, 11, (0, 0, 0, 0), outline=(250, 220, 60), width=2.4)
@@ -271,8 +278,10 @@ def register():
         lambda: picture(64, 64, "itemselect", item_select))
     add(f"{ui}Reticle.png", "Aiming dot", "`GameControllerScript.reticle`",
         lambda: picture(32, 32, "reticle", lambda s: reticle(s, False)))
-    add(f"{ui}Reticle_Highlight.png", "Aiming ring shown over something usable", "`reticle` when the aiming ray finds a target",
+    add(f"{ui}Reticle_Highlight.png", "Aiming ring shown over something usable", "`ReticleScript.usable`",
         lambda: picture(32, 32, "reticlehi", lambda s: reticle(s, True)))
+    add(f"{ui}Reticle_Blocked.png", "Crossed-out aiming ring over something out of reach or locked",
+        "`ReticleScript.blocked`", lambda: picture(32, 32, "reticleblocked", reticle_blocked))
     add(f"{ui}NotebookIcon.png", "Notebook icon beside the count", "next to `GameControllerScript.notebookCount`",
         lambda: picture(64, 64, "notebookicon", notebook_icon))
     add(f"{ui}NoItem.png", "Touch item button with nothing selected", "`ItemImageScript.noItemSprite`",

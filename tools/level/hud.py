@@ -23,7 +23,9 @@ def build(s, pace):
     canvas = ui.canvas("hud", "HUD")
     h.canvas = canvas
 
-    h.reticle = canvas.child(ui.image("reticle", f"{UI}Reticle.png", size=(16, 16)))
+    h.reticle = canvas.child(ui.image("reticle", f"{UI}Reticle.png", size=(32, 32)))
+    h.reticle.add("ReticleScript", player=Ref(s.player), image=Ref(h.reticle, "Image"), idle=Asset(f"{UI}Reticle.png"),
+                  usable=Asset(f"{UI}Reticle_Highlight.png"), blocked=Asset(f"{UI}Reticle_Blocked.png"))
 
     canvas.child(ui.image("notebookIcon", f"{UI}NotebookIcon.png", "top-left", (16, -12), (48, 48)))
     h.count = canvas.child(ui.text("notebookCount", "", "top-left", (72, -16), (420, 40), 30,
@@ -36,6 +38,7 @@ def build(s, pace):
     fill = fill_area.child(ui.image("staminaFill", f"{UI}StaminaFill.png", stretch=True))
     h.stamina.add("Slider", minValue=0, maxValue=100, value=100, wholeNumbers=False, interactable=False,
                   fillRect=Ref(fill, "RectTransform"), targetGraphic=Ref(frame, "Image"))
+    h.stamina.add("StaminaBarWarning", player=Ref(s.player, "PlayerScript"), fill=Ref(fill, "Image"), below=30)
     h.warning = canvas.child(ui.text("staminaWarning", "You need rest!", "bottom-left", (20, 92), (320, 36), 28,
                                      color=(1, 0.2, 0.2, 1), alignment="MiddleLeft", active=False))
 
@@ -65,6 +68,13 @@ def build(s, pace):
 
     h.message = canvas.child(ui.text("notebookMessage", "You found a ZudavBook!", "center", (0, 120), (800, 60), 40))
     h.message.add("TextFadeOut", text=Ref(h.message, "Text"), fadeDuration=2)
+
+    # A first story game's two lines, below the aiming mark where the eye already is.
+    objective = canvas.child(ui.text("objectiveLine", "", "center", (0, -150), (1000, 56), 34, color=(1, 0.95, 0.8, 1)))
+    objective.add("TextFadeOut", text=Ref(objective, "Text"), fadeDuration=8)
+    objective.add("ObjectiveLines", gc=Ref(s.gc, "GameControllerScript"), text=Ref(objective, "Text"),
+                  fade=Ref(objective, "TextFadeOut"), startLine="Find the notebooks: click one to take it",
+                  finaleLine="The exits are open: get out!")
 
     h.boots = canvas.child(ui.image("boots", f"{UI}Boots.png", pos=(0, 375), size=(420, 420), active=False))
 

@@ -287,8 +287,10 @@ def write_55(strict):
     print(f"Scenes/{NOTEBOOKS_55_SCENE}.json: {count} notebooks")
 
 
-SETTINGS = {"ambientLight": [1, 1, 1, 1], "skybox": Asset("Materials/Sky.json"), "fog": True,
-            "fogColor": [0.07, 0.06, 0.09, 1], "fogDensity": 0.008}
+# Night: a dim, cold ambient light (the glowing signs, machines and windows ignore it, so they stand
+# out as the lit spots a player steers by) and fog that swallows a long hallway's far end.
+SETTINGS = {"ambientLight": [0.3, 0.33, 0.48, 1], "skybox": Asset("Materials/Sky.json"), "fog": True,
+            "fogColor": [0.02, 0.02, 0.05, 1], "fogDensity": 0.016}
 NAVIGATION = {"agentRadius": 1.0, "agentHeight": 8.0, "cellSize": 0.5}
 
 HEADER = [

@@ -53,6 +53,7 @@ def door(kind, reach):
              invisibleBarrier=Ref(invisible, "BoxCollider"),
              inside=Ref(inside, "MeshRenderer"), outside=Ref(out, "MeshRenderer"),
              doorOpen=Asset("Sounds/Effects/DoorOpen.wav"), doorClose=Asset("Sounds/Effects/DoorClose.wav"),
+             doorLocked=Asset("Sounds/Effects/DoorLocked.wav"),
              closed=Asset(f"{MAT}Doors/Classroom_Inside_Closed.json"),
              open=Asset(f"{MAT}Doors/Classroom_Inside_Open.json"),
              closedOutside=Asset(f"{MAT}Doors/{outside}_Closed.json"),

@@ -165,6 +165,13 @@ def door_lock(name):
                     (0.12, layer(click(rng, 0.05, 600, 5000), thump(300, 0.1, 0.05) * 0.5))))
 
 
+def door_rattle(name):
+    """The handle tried twice against the lock: two dull knocks of the latch, no opening."""
+    rng = rng_for(name)
+    knock = lambda: layer(click(rng, 0.03, 500, 4000), thump(220, 0.12, 0.06) * 0.6, metal(1500, 0.08, fall=0.05) * 0.2)
+    return Clip(reverb(mix((0, knock()), (0.16, knock() * 0.8)), rng, 0.5, 0.2))
+
+
 def door_unlock(name):
     rng = rng_for(name)
     jingle = mix(*[(rng.uniform(0, 0.3), metal(rng.uniform(2500, 4500), 0.25, fall=0.15) * 0.3) for _ in range(8)])
@@ -421,6 +428,7 @@ def register():
         ("DoorClose.wav", door_close, "Thud and latch", "`DoorScript.doorClose`"),
         ("SwingDoor.wav", swing_door, "Whoosh and flapping double doors", "`SwingingDoorScript.doorOpen`"),
         ("DoorLock.wav", door_lock, "A lock snapping shut", "a door or swinging door being locked (`LockDoor`)"),
+        ("DoorLocked.wav", door_rattle, "A locked door's handle rattling", "`DoorScript.doorLocked`"),
         ("DoorUnlock.wav", door_unlock, "Keys jingling and a lock opening", "the principal's keys opening a door (`UnlockDoor`)"),
         ("Whistle.wav", whistle, "The principal's pea whistle", "`PrincipalScript.aud_Whistle`"),
         ("AlarmRing.wav", alarm_ring, "Twin-bell alarm clock ringing, 4 s", "`AlarmClockScript.ring`"),

@@ -1,5 +1,7 @@
 // Every item of the school taken and used where it acts, aiming with the mouse and clicking; the
-// player is put in front of each pickup and machine instead of walking there.
+// player is put in front of each pickup and machine instead of walking there. Also what the HUD
+// tells the player on the way: the aiming mark, the locked door's rattle, the stamina warning and
+// the first game's objective lines.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,9 +12,15 @@
 #include "Platform/Core/Time.h"
 #include "Platform/Core/World.h"
 #include "Platform/Physics/CharacterController.h"
+#include "Platform/Prefs/Prefs.h"
+#include "Platform/UI/Image.h"
+#include "Platform/UI/Text.h"
 #include "Scripts/Characters/FirstPrizeScript.h"
 #include "Scripts/GameFlow/GameControllerScript.h"
+#include "Scripts/GameFlow/ObjectiveLines.h"
+#include "Scripts/GameFlow/ReticleScript.h"
 #include "Scripts/Player/PlayerScript.h"
+#include "Scripts/Player/StaminaBarWarning.h"
 #include "Scripts/World/DoorScript.h"
 #include "Scripts/World/SwingingDoorScript.h"
 #include "support/TestWorld.h"
@@ -188,6 +196,69 @@ TEST_F(SchoolItems, EveryItemIsTakenAndUsedWhereItActs) {
   world.Step(static_cast<int>(clockPlaced + 60 * 31 - Time::frameCount));
   EXPECT_EQ(Played("Sounds/Effects/AlarmRing.wav"), 1u);
   EXPECT_EQ(world.CountLog(LogType::Error) + world.CountLog(LogType::Exception), 0);
+}
+
+TEST_F(SchoolItems, TheReticleShowsWhatAClickWouldDo) {
+  ReticleScript& reticle = *FindObjectOfType<ReticleScript>();
+  const auto shown = [&] { return reticle.image->sprite; };
+
+  SceneObject& soda = Named("Pickup_BSODA");
+  const auto southOf = [&](float distance) { StandAt(soda.transform().position() - Vector3(0, 0, distance), 0); };
+  southOf(17);
+  EXPECT_EQ(shown(), reticle.blocked) << "a pickup out of reach";
+  southOf(13);
+  EXPECT_EQ(shown(), reticle.usable) << "a pickup in reach";
+  Click(KeyCode::Mouse0);
+  EXPECT_EQ(shown(), reticle.idle) << "the wall behind the pickup once it is taken";
+
+  SceneObject& door = Named("ClassroomDoor");
+  DoorScript& script = *door.GetComponent<DoorScript>();
+  StandBefore(door, 6);
+  EXPECT_EQ(shown(), reticle.usable) << "a closed door in reach";
+  script.LockDoor(30);
+  world.Step();
+  EXPECT_EQ(shown(), reticle.blocked) << "a locked door";
+  Click(KeyCode::Mouse0);
+  EXPECT_EQ(Played("Sounds/Effects/DoorLocked.wav"), 1u) << "the locked door rattles";
+  EXPECT_TRUE(script.barrier->enabled) << "and stays shut";
+  EXPECT_EQ(Played("Sounds/Effects/DoorOpen.wav"), 0u);
+}
+
+TEST_F(SchoolItems, TheStaminaBarFlashesOnlyWhenLow) {
+  StaminaBarWarning& warning = *FindObjectOfType<StaminaBarWarning>();
+  const auto flashes = [&](float stamina) {
+    int lit = 0, plain = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+      Player().stamina = stamina;
+      world.Step();
+      (warning.fill->color == warning.warnColor ? lit : plain) += 1;
+    }
+    return lit > 0 && plain > 0;
+  };
+  EXPECT_FALSE(flashes(50));
+  EXPECT_TRUE(flashes(20));
+  EXPECT_TRUE(flashes(0)) << "still flashing while the player rests";
+}
+
+TEST_F(SchoolItems, AFirstStoryGameShowsEachObjectiveLineOnce) {
+  ObjectiveLines& lines = *FindObjectOfType<ObjectiveLines>();
+  EXPECT_EQ(lines.text->text, lines.startLine);
+  EXPECT_EQ(Prefs::GetInt(ObjectiveLines::kStartShown), 1);
+  Gc().ActivateFinaleMode();
+  world.Step();
+  EXPECT_EQ(lines.text->text, lines.finaleLine);
+
+  for (const char* mode : {"story", "endless"}) {
+    SCOPED_TRACE(mode);
+    if (std::string(mode) == "endless") Prefs::DeleteAll();
+    world.prefs().SetString("CurrentMode", mode);
+    world.engine().LoadSceneNow("School");
+    world.Step();
+    ObjectiveLines& again = *FindObjectOfType<ObjectiveLines>();
+    again.gc->ActivateFinaleMode();
+    world.Step();
+    EXPECT_EQ(again.text->text, "") << "shown once per profile, and only in a story game";
+  }
 }
 
 }  // namespace

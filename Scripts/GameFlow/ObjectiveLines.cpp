@@ -1,0 +1,41 @@
+#include "Scripts/GameFlow/ObjectiveLines.h"
+
+#include "Platform/Prefs/Prefs.h"
+#include "Platform/Serialization/Registry.h"
+#include "Platform/UI/Text.h"
+#include "Scripts/GameFlow/GameControllerScript.h"
+#include "Scripts/Story/TextFadeOut.h"
+
+namespace zudav {
+
+// From the first frame rather than Start, so the fade has hidden the text before it shows a line.
+void ObjectiveLines::Update() {
+  if (gc->mode != "story") return;
+  if (!startDone_) {
+    startDone_ = true;
+    ShowOnce(kStartShown, startLine);
+  }
+  if (!finaleDone_ && gc->finaleMode) {
+    finaleDone_ = true;
+    ShowOnce(kFinaleShown, finaleLine);
+  }
+}
+
+void ObjectiveLines::ShowOnce(const char* key, const std::string& line) {
+  if (Prefs::GetInt(key, 0) != 0) return;
+  Prefs::SetInt(key, 1);
+  Prefs::Save();
+  text->text = line;
+  fade->FadeOut();
+}
+
+ZUDAV_REGISTER(ObjectiveLines) {
+  Register<ObjectiveLines>("ObjectiveLines")
+      .Field("gc", &ObjectiveLines::gc).Required()
+      .Field("text", &ObjectiveLines::text).Required()
+      .Field("fade", &ObjectiveLines::fade).Required()
+      .Field("startLine", &ObjectiveLines::startLine)
+      .Field("finaleLine", &ObjectiveLines::finaleLine);
+}
+
+}  // namespace zudav
