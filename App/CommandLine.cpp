@@ -38,6 +38,8 @@ Options ParseCommandLine(const std::vector<std::string>& arguments) {
     else if (arg == "--fullscreen") o.fullscreen = true;
     else if (arg == "--events") o.events = true;
     else if (arg == "--bench") o.bench = true;
+    else if (arg == "--console") o.console = true;
+    else if (arg == "--debug") o.debug = true;
     else if (arg == "--help" || arg == "-h") o.help = true;
     else if (arg == "--scene") o.scene = value();
     else if (arg == "--frames") o.frames = Number<uint64_t>(arg, value());
@@ -72,8 +74,10 @@ Options ParseCommandLine(const std::vector<std::string>& arguments) {
 const char* UsageText() {
   return "usage:\n"
          "  zudav [--scene NAME] [--windowed|--fullscreen] [--size WxH] [--assets DIR] [--prefs FILE] [--seed N]\n"
+         "        [--console] [--debug]\n"
          "  zudav --headless [--scene NAME] [--frames N] [--dt SECONDS] [--seed N] [--prefs FILE]\n"
          "        [--script FILE] [--watch PATH]... [--events] [--bench] [--assets DIR] [--size WxH]\n"
+         "        [--console] [--debug]\n"
          "  zudav --scene NAME --frames N --screenshot FILE.png\n"
          "  zudav --autoplay [--headless] [--mode story|endless] [--bot careful|naive] [--seed N] [--frames N]\n";
 }

@@ -31,6 +31,8 @@ struct Options {
   bool autoplay = false;     // the bot plays
   std::string mode = "story";  // the mode the bot picks
   bool carefulBot = true;    // --bot naive: a bot that never runs from the teacher
+  bool console = false;  // the log console shown from the start
+  bool debug = false;    // the debug panel can be opened (Tab)
 };
 
 // Throws UsageError naming the argument that is wrong.

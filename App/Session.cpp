@@ -56,6 +56,8 @@ std::string DefaultAssetsRoot() {
 Session::Session(const Options& options, std::FILE* out) : options_(options), out_(out) {
   Application::Reset();
   Application::isHeadless = options.headless;
+  Application::showLogConsole = options.console;
+  Application::debugMode = options.debug;
   Random::Seed(options.seed ? *options.seed : std::random_device{}());
   if (options.size) {
     Screen::width = options.size->first;

@@ -84,6 +84,8 @@ void Application::Reset() {
   State() = AppState{};
   targetFrameRate = -1;
   vSyncCount = 1;
+  showLogConsole = false;
+  debugMode = false;
 }
 
 }  // namespace zudav

@@ -23,6 +23,10 @@ struct Application {
   static inline int targetFrameRate = -1;
   static inline int vSyncCount = 1;
   static inline bool isHeadless = true;
+  // The testers' tools, off for players: whether the log console shows (it holds across scenes),
+  // and whether the debug panel can be opened at all (only when the game was started for debugging).
+  static inline bool showLogConsole = false;
+  static inline bool debugMode = false;
 
   static void Reset();  // a fresh application state, for each run and test
 };

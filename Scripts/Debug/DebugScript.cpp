@@ -1,0 +1,113 @@
+#include "Scripts/Debug/DebugScript.h"
+
+#include <cmath>
+
+#include "Platform/Audio/AudioSource.h"
+#include "Platform/Core/Application.h"
+#include "Platform/Core/Math.h"
+#include "Platform/Core/Time.h"
+#include "Platform/Input/Input.h"
+#include "Platform/Serialization/Registry.h"
+#include "Platform/UI/Text.h"
+
+namespace zudav {
+namespace {
+constexpr float kErrorShownSeconds = 10;
+constexpr float kErrorFadeSeconds = 1;
+constexpr const char* kCut = "\xE2\x80\xA6";  // …
+
+// The longest prefix of `line` within `bytes` that does not split a UTF-8 sequence.
+size_t Utf8Prefix(const std::string& line, size_t bytes) {
+  if (line.size() <= bytes) return line.size();
+  while (bytes > 0 && (static_cast<unsigned char>(line[bytes]) & 0xC0) == 0x80) --bytes;
+  return bytes;
+}
+}  // namespace
+
+std::string CapLines(const std::string& text, int maxLines, size_t maxLineBytes) {
+  std::string out;
+  size_t begin = 0;
+  for (int line = 0; begin < text.size(); ++line) {
+    if (line == maxLines) return out + kCut;
+    size_t end = text.find('\n', begin);
+    const bool last = end == std::string::npos;
+    if (last) end = text.size();
+    const std::string whole = text.substr(begin, end - begin);
+    const size_t kept = Utf8Prefix(whole, maxLineBytes);
+    out += whole.substr(0, kept);
+    if (kept < whole.size()) out += kCut;
+    if (!last) out += '\n';
+    begin = end + 1;
+  }
+  return out;
+}
+
+void DebugScript::OnEnable() {
+  logHook.value = Log::AddHook([this](const std::string& message, const std::string& trace, LogType type) {
+    LogError(message, trace, type);
+  });
+}
+
+void DebugScript::OnDisable() {
+  Log::RemoveHook(logHook.value);
+  logHook.value = 0;
+}
+
+void DebugScript::Start() {
+  if (!limitFramerate) return;
+  Application::vSyncCount = 0;
+  Application::targetFrameRate = framerate;
+}
+
+void DebugScript::Update() {
+  if (Time::deltaTime != 0) {
+    deltaTime += (Time::deltaTime - deltaTime) * 0.1f;
+    if (fpsText) fpsText->text = std::to_string(static_cast<long long>(std::ceil(1.0f / deltaTime))) + " :FPS";
+  }
+  for (const KeyCodeEntry& entry : AllKeyCodes()) {
+    if (!Input::GetKeyDown(entry.code)) continue;
+    if (keyText) keyText->text = KeyCodeName(entry.code) + " :Input";
+    break;
+  }
+}
+
+void DebugScript::LogError(const std::string& logString, const std::string& stackTrace, LogType type) {
+  if (type != LogType::Error && type != LogType::Exception) return;
+  if (errorText) {
+    errorText->text = CapLines(logString + "\n" + stackTrace + "\n", kMaxErrorLines, kMaxErrorLineBytes);
+    SetErrorAlpha(1);
+  }
+  if (errorSource && errorSource->isActiveAndEnabled() && !errorSource->isPlaying()) errorSource->Play();
+  if (fadeOut) StopRoutine(fadeOut);
+  fadeOut = StartRoutine(LogDissappear());
+}
+
+Routine DebugScript::LogDissappear() {
+  co_await WaitSeconds(kErrorShownSeconds);
+  SetErrorAlpha(1);
+  float elapsed = 0;
+  while (elapsed < kErrorFadeSeconds) {
+    elapsed += Time::deltaTime;
+    SetErrorAlpha(1 - math::Clamp01(elapsed / kErrorFadeSeconds));
+    co_await NextFrame{};
+  }
+  SetErrorAlpha(0);
+  fadeOut = {};
+}
+
+void DebugScript::SetErrorAlpha(float alpha) {
+  if (errorText) errorText->color.w = alpha;
+}
+
+ZUDAV_REGISTER(DebugScript) {
+  Register<DebugScript>("DebugScript")
+      .Field("limitFramerate", &DebugScript::limitFramerate)
+      .Field("framerate", &DebugScript::framerate)
+      .Field("fpsText", &DebugScript::fpsText)
+      .Field("deltaTime", &DebugScript::deltaTime)
+      .Field("keyText", &DebugScript::keyText)
+      .Field("errorText", &DebugScript::errorText)
+      .Field("errorSource", &DebugScript::errorSource);
+}
+
+}  // namespace zudav
