@@ -62,7 +62,9 @@ void DebugScript::Start() {
 void DebugScript::Update() {
   if (Time::deltaTime != 0) {
     deltaTime += (Time::deltaTime - deltaTime) * 0.1f;
-    if (fpsText) fpsText->text = std::to_string(static_cast<long long>(std::ceil(1.0f / deltaTime))) + " :FPS";
+    // Rounded up, less a hair: the smoothing stops a few float steps short of a steady frame time,
+    // and a steady 60 frames a second must not read 61.
+    if (fpsText) fpsText->text = std::to_string(static_cast<long long>(std::ceil(1.0 / deltaTime - 1e-3))) + " :FPS";
   }
   for (const KeyCodeEntry& entry : AllKeyCodes()) {
     if (!Input::GetKeyDown(entry.code)) continue;

@@ -9,7 +9,7 @@ TEST(CommandLine, ReadsEveryOption) {
   const Options o = ParseCommandLine({"--headless", "--scene", "ArabaKazasıKötüSon", "--frames", "300", "--dt", "0.02",
                                       "--seed", "42", "--prefs", "p.json", "--script", "s.txt", "--watch", "Scene.name",
                                       "--watch", "Time.timeScale", "--events", "--bench", "--assets", "A", "--size",
-                                      "640x480"});
+                                      "640x480", "--console", "--debug"});
   EXPECT_TRUE(o.headless);
   EXPECT_EQ(o.scene, "ArabaKazasıKötüSon");
   EXPECT_EQ(o.frames, 300u);
@@ -22,12 +22,15 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_TRUE(o.bench);
   EXPECT_EQ(o.assets, "A");
   EXPECT_EQ(o.size, std::make_pair(640, 480));
+  EXPECT_TRUE(o.console);
+  EXPECT_TRUE(o.debug);
 
   const Options play = ParseCommandLine({});
   EXPECT_FALSE(play.headless);
   EXPECT_EQ(play.scene, "Warning") << "the game starts at its warning screen";
   EXPECT_FALSE(play.frames);
   EXPECT_FLOAT_EQ(play.dt, 1.0f / 60);
+  EXPECT_FALSE(play.console || play.debug) << "a player sees neither the console nor the debug panel";
   EXPECT_TRUE(ParseCommandLine({"--windowed", "--fullscreen"}).fullscreen);
   EXPECT_FALSE(ParseCommandLine({"--fullscreen", "--windowed"}).fullscreen);
   EXPECT_EQ(ParseCommandLine({"--scene", "S", "--frames", "3", "--screenshot", "x.png"}).screenshot, "x.png");
