@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include "Platform/Core/Application.h"
+#include "Platform/Input/Input.h"
+#include "Scripts/Debug/DebugModeButton.h"
+#include "Scripts/Debug/DebugModeEnabler.h"
+#include "Platform/UI/Text.h"
+#include "Scripts/Player/PlayerScript.h"
+#include "tests/Scripts/GameFlow/SchoolFixture.h"
+
+namespace zudav {
+namespace {
+
+// The debug tools beside the cut-down school: the hider, the panel owner with its switch applier,
+// and two buttons on the panel.
+constexpr const char* kDebugTools = R"([{"id": "debug", "components": [
+    {"type": "DebugEditorEnabler", "DebugMenu": "debugMenu"}],
+  "children": [{"id": "debugMenu", "components": [
+      {"type": "DebugModeEnabler", "menuPanel": "panel", "gc": "gc"},
+      {"type": "InfBsode", "DB": "debugMenu"}],
+    "children": [{"id": "panel", "children": [
+      {"id": "button1", "components": [{"type": "DebugModeButton", "DB": "debugMenu"}]},
+      {"id": "button2", "components": [{"type": "DebugModeButton", "DB": "debugMenu"}]}]}]}]}])";
+
+struct DebugSchool : test::SchoolFixture {
+  explicit DebugSchool(const std::string& mode = "story", bool debugMode = true) : SchoolFixture(mode, kDebugTools) {
+    Application::debugMode = debugMode;  // read when the scene starts, in its first frame
+    world.Step();
+  }
+  DebugModeEnabler& owner() { return Get<DebugModeEnabler>("debugMenu"); }
+  // The panel is closed, so its buttons are found through it.
+  DebugModeButton& button(int n) {
+    return *owner().menuPanel->transform().children().at(n - 1)->gameObject().GetComponent<DebugModeButton>();
+  }
+  int Sodas() { return static_cast<int>(std::count(gc().item.begin(), gc().item.end(), 4)); }
+};
+
+TEST(DebugMode, TheDebugMenuIsThereOnlyWhenTheGameWasStartedForDebugging) {
+  DebugSchool player("story", false);
+  EXPECT_FALSE(player.Active("debugMenu"));
+  player.Press(KeyCode::Tab);
+  EXPECT_FALSE(player.Active("panel"));
+
+  DebugSchool tester;
+  EXPECT_TRUE(tester.Active("debugMenu"));
+  EXPECT_FALSE(tester.Active("panel")) << "the panel starts closed";
+}
+
+TEST(DebugMode, TabOpensThePanelWithTheCursorFreeAndClosesItWithTheCursorLocked) {
+  DebugSchool s;
+  ASSERT_EQ(Input::lockState(), CursorLockMode::Locked);
+  s.Press(KeyCode::Tab);
+  EXPECT_TRUE(s.Active("panel"));
+  EXPECT_EQ(Input::lockState(), CursorLockMode::None);
+  EXPECT_TRUE(Input::cursorVisible());
+  EXPECT_TRUE(s.gc().mouseLocked) << "the controller's own record is left alone";
+  s.Press(KeyCode::Tab);
+  EXPECT_FALSE(s.Active("panel"));
+  EXPECT_EQ(Input::lockState(), CursorLockMode::Locked);
+  EXPECT_FALSE(Input::cursorVisible());
+}
+
+TEST(DebugMode, EndlessSodasFillTheInventoryAFrameASlotThenRefillTheSelectedOne) {
+  DebugSchool s;
+  s.button(1).CollectBsode();
+  EXPECT_EQ(s.gc().item[0], 4) << "one soda from the plain button";
+  s.gc().item[0] = 0;
+  s.button(1).InfinityBsode();
+  for (int frame = 1; frame <= 5; ++frame) {
+    s.world.Step();
+    EXPECT_EQ(s.Sodas(), frame);
+  }
+  s.gc().itemSelected = 2;
+  s.gc().item[2] = 1;  // used up, or swapped for another item
+  s.world.Step();
+  EXPECT_EQ(s.gc().item[2], 4);
+
+  s.button(2).InfinityBsode();  // another button on the same switch turns it off
+  EXPECT_FALSE(s.owner().infinityBsode);
+  s.gc().item[2] = 0;
+  s.world.Step(3);
+  EXPECT_EQ(s.gc().item[2], 0);
+}
+
+TEST(DebugMode, EndlessStaminaHoldsTheStaminaAt100WhateverItsMaximum) {
+  DebugSchool s;
+  PlayerScript& player = *s.gc().player;
+  player.maxStamina = 300;
+  player.stamina = 5;
+  s.button(1).InfinityStamina();
+  for (float stamina : {5.0f, 250.0f}) {
+    player.stamina = stamina;
+    s.world.Step();
+    EXPECT_EQ(player.stamina, 100);
+  }
+  s.button(2).InfinityStamina();
+  player.stamina = 5;
+  s.world.Step();
+  EXPECT_EQ(player.stamina, 5);
+}
+
+TEST(DebugMode, TheFinaleShortcutRaisesTheEntrancesAtOnceInStoryModeOnly) {
+  DebugSchool story;
+  story.gc().notebooks = 2;
+  story.button(1).StartFinaleBtn();
+  EXPECT_TRUE(story.gc().finaleMode);
+  EXPECT_GT(story.world.Object("entrance0").transform().position().y, 0);
+  EXPECT_EQ(story.Get<Text>("count").text, "30/30 ZudavBooks");
+
+  DebugSchool endless("endless");
+  endless.button(1).StartFinaleBtn();
+  EXPECT_EQ(endless.gc().notebooks, 30);
+  EXPECT_FALSE(endless.gc().finaleMode);
+  EXPECT_EQ(endless.world.Object("entrance0").transform().position().y, 0);
+}
+
+TEST(DebugMode, RemovingTheTeacherDeactivatesItsObjects) {
+  DebugSchool s;
+  s.gc().ActivateSpoopMode();
+  ASSERT_TRUE(s.Active("Velko"));
+  s.button(1).DeleteZimrotan();
+  EXPECT_FALSE(s.Active("Velko"));
+}
+
+TEST(DebugMode, MissingTargetsAreNamedInTheLogAndNothingBreaks) {
+  test::TestWorld w;
+  w.LoadJson(R"({"objects": [
+    {"id": "lone", "components": [{"type": "DebugModeButton"}, {"type": "InfBsode"}]},
+    {"id": "owner", "components": [{"type": "DebugModeEnabler"}]},
+    {"id": "withOwner", "components": [{"type": "DebugModeButton", "DB": "owner"}]}]})");
+  w.Step(5);
+  EXPECT_EQ(w.CountLog(LogType::Error), 1) << "the switch applier says it once, not every frame";
+  auto& lone = *w.Object("lone").GetComponent<DebugModeButton>();
+  auto& withOwner = *w.Object("withOwner").GetComponent<DebugModeButton>();
+  for (DebugModeButton* b : {&lone, &withOwner}) {
+    b->CollectBsode();
+    b->DeleteZimrotan();
+    b->StartFinaleBtn();
+  }
+  lone.InfinityBsode();
+  withOwner.InfinityStamina();  // needs no game controller
+  EXPECT_EQ(w.CountLog(LogType::Error), 1 + 7);
+  auto logged = [&](const std::string& words) {
+    return std::any_of(w.log().begin(), w.log().end(), [&](const test::LoggedLine& l) {
+      return l.message.find(words) != std::string::npos;
+    });
+  };
+  EXPECT_TRUE(logged("DebugModeButton on \"lone\" cannot give a soda: it has no panel owner (DB)"));
+  EXPECT_TRUE(logged("DebugModeButton on \"withOwner\" cannot start the finale: the panel owner has no game controller"));
+  w.Object("owner").GetComponent<DebugModeEnabler>()->ToggleMenu();  // no panel: nothing to do
+}
+
+}  // namespace
+}  // namespace zudav
