@@ -9,6 +9,7 @@ import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 
+import debug  # noqa: E402
 import ui  # noqa: E402
 from scene import command_line, ASSETS, Asset, Call, Obj, Ref, Writer, write_json, write_scene  # noqa: E402
 
@@ -333,7 +334,7 @@ def main():
     for name, build in SCENES.items():
         built = build()
         objects, settings = built if isinstance(built, tuple) else (built, None)
-        write_scene(name, objects, settings, header=HEADER, writer=Writer(strict=args.strict))
+        write_scene(name, objects + [debug.console()], settings, header=HEADER, writer=Writer(strict=args.strict))
 
 
 if __name__ == "__main__":

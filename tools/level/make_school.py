@@ -15,6 +15,7 @@ sys.path.insert(0, str(HERE))
 
 import animations  # noqa: E402
 import characters  # noqa: E402
+import debug  # noqa: E402
 import hud  # noqa: E402
 import level  # noqa: E402
 import pictures  # noqa: E402
@@ -134,6 +135,8 @@ def build(plan):
     camera(s, pace)
     sounds(s)
     game_controller(s, pace)
+    debug.build(s)
+    s.add(debug.console())
     return s, count
 
 

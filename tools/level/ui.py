@@ -27,9 +27,10 @@ def rect(obj, anchor="center", pos=(0, 0), size=(100, 100), pivot=None, scale=No
     return obj
 
 
-def canvas(id, name=None, active=True):
+def canvas(id, name=None, active=True, sorting_order=0):
     o = Obj(id, name=name or id, active=active)
-    o.add("Canvas").add("CanvasScaler", referenceResolution=REFERENCE)
+    o.add("Canvas", **({"sortingOrder": sorting_order} if sorting_order else {}))
+    o.add("CanvasScaler", referenceResolution=REFERENCE)
     return rect(o, stretch=True)
 
 
@@ -38,9 +39,12 @@ def event_system(id="eventSystem"):
 
 
 def text(id, value, anchor="center", pos=(0, 0), size=(600, 60), font_size=32, color=FONT_COLOR,
-         alignment="MiddleCenter", style=None, name=None, active=True, pivot=None):
+         alignment="MiddleCenter", style=None, name=None, active=True, pivot=None, rich=True):
+    """`rich=False` shows the text as written, tags and all."""
     o = rect(Obj(id, name=name or id, active=active), anchor, pos, size, pivot=pivot)
     fields = dict(text=value, fontSize=font_size, color=list(color), alignment=alignment)
+    if not rich:
+        fields["richText"] = False
     if style:
         fields["fontStyle"] = style
     return o.add("Text", **fields)
