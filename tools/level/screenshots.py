@@ -67,7 +67,15 @@ SHOTS = {
     # Out of its closet on an outing, seen from up the main corridor.
     "sweeper": ("School", 40, CHASE + '3 set "Gotta Sweep/SweepScript.waitTime" 0\n'
                 "3 set Player/Transform.position [0,4,95]\n" '5 axis "Mouse X" 0.9\n6 axis "Mouse X" 0\n', 1),
+    # The debug panel open over the school, a soda given by its button (a window's own pointer
+    # overrides a scripted one, so the button is called), and the log console showing the frame
+    # rate, the last key and an error provoked by a button without its panel owner.
+    "debug": ("School", 100, "60 key Tab down\n61 key Tab up\n70 call debugSoda/DebugModeButton.CollectBsode\n"
+                             "80 set debugFinale/DebugModeButton.DB null\n"
+                             "81 call debugFinale/DebugModeButton.StartFinaleBtn\n90 key W down\n91 key W up\n", 1),
 }
+# Flags beyond the common ones, by shot.
+FLAGS = {"debug": ["--debug", "--console"]}
 
 
 def main():
@@ -80,7 +88,7 @@ def main():
         for name, (scene, frames, script, seed) in ((n, SHOTS[n]) for n in chosen):
             shot = pathlib.Path(tmp) / f"{name}.png"
             command = [zudav, "--scene", scene, "--frames", str(frames), "--size", "1280x720", "--seed", str(seed),
-                       "--prefs", str(prefs), "--screenshot", str(shot)]
+                       "--prefs", str(prefs), "--screenshot", str(shot)] + FLAGS.get(name, [])
             if script:
                 (pathlib.Path(tmp) / f"{name}.script").write_text(script)
                 command += ["--script", str(pathlib.Path(tmp) / f"{name}.script")]
