@@ -51,6 +51,7 @@ void DebugModeButton::StartFinaleBtn() {
 ZUDAV_REGISTER(DebugModeButton) {
   Register<DebugModeButton>("DebugModeButton")
       .Field("DB", &DebugModeButton::DB)
+      .Required()
       .Operation("CollectBsode", &DebugModeButton::CollectBsode)
       .Operation("InfinityBsode", &DebugModeButton::InfinityBsode)
       .Operation("InfinityStamina", &DebugModeButton::InfinityStamina)

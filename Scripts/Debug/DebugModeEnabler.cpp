@@ -28,6 +28,7 @@ ZUDAV_REGISTER(DebugModeEnabler) {
   Register<DebugModeEnabler>("DebugModeEnabler")
       .Field("menuPanel", &DebugModeEnabler::menuPanel)
       .Field("gc", &DebugModeEnabler::gc)
+      .Required()
       .Field("infinityBsode", &DebugModeEnabler::infinityBsode)
       .Field("infinityStamina", &DebugModeEnabler::infinityStamina)
       .Operation("ToggleMenu", &DebugModeEnabler::ToggleMenu);

@@ -28,6 +28,6 @@ void InfBsode::ReportOnce(const std::string& missing) {
   Log::Error("InfBsode on \"" + name() + "\" cannot apply the debug switches: " + missing + " is not set");
 }
 
-ZUDAV_REGISTER(InfBsode) { Register<InfBsode>("InfBsode").Field("DB", &InfBsode::DB); }
+ZUDAV_REGISTER(InfBsode) { Register<InfBsode>("InfBsode").Field("DB", &InfBsode::DB).Required(); }
 
 }  // namespace zudav

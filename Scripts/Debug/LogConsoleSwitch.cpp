@@ -17,7 +17,7 @@ void LogConsoleSwitch::Update() {
 }
 
 ZUDAV_REGISTER(LogConsoleSwitch) {
-  Register<LogConsoleSwitch>("LogConsoleSwitch").Field("console", &LogConsoleSwitch::console);
+  Register<LogConsoleSwitch>("LogConsoleSwitch").Field("console", &LogConsoleSwitch::console).Required();
 }
 
 }  // namespace zudav

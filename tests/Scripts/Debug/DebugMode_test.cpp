@@ -4,6 +4,7 @@
 #include "Platform/Input/Input.h"
 #include "Scripts/Debug/DebugModeButton.h"
 #include "Scripts/Debug/DebugModeEnabler.h"
+#include "Platform/Serialization/SceneFile.h"
 #include "Platform/UI/Text.h"
 #include "Scripts/Player/PlayerScript.h"
 #include "tests/Scripts/GameFlow/SchoolFixture.h"
@@ -122,16 +123,18 @@ TEST(DebugMode, RemovingTheTeacherDeactivatesItsObjects) {
   EXPECT_FALSE(s.Active("Velko"));
 }
 
-TEST(DebugMode, MissingTargetsAreNamedInTheLogAndNothingBreaks) {
+TEST(DebugMode, AScenesMissingTargetsAreRefusedAndOnesLostLaterAreNamedInTheLog) {
   test::TestWorld w;
-  w.LoadJson(R"({"objects": [
-    {"id": "lone", "components": [{"type": "DebugModeButton"}, {"type": "InfBsode"}]},
-    {"id": "owner", "components": [{"type": "DebugModeEnabler"}]},
-    {"id": "withOwner", "components": [{"type": "DebugModeButton", "DB": "owner"}]}]})");
-  w.Step(5);
-  EXPECT_EQ(w.CountLog(LogType::Error), 1) << "the switch applier says it once, not every frame";
-  auto& lone = *w.Object("lone").GetComponent<DebugModeButton>();
-  auto& withOwner = *w.Object("withOwner").GetComponent<DebugModeButton>();
+  EXPECT_THROW(w.LoadJson(R"({"objects": [{"id": "b", "components": [{"type": "DebugModeButton"}]}]})"), SceneLoadError);
+
+  DebugSchool s;
+  s.world.Step(3);
+  DebugModeButton& lone = s.button(1);
+  DebugModeButton& withOwner = s.button(2);
+  lone.DB = nullptr;
+  s.owner().gc = nullptr;  // the owner's game controller gone: the switch applier says so once
+  s.world.Step(5);
+  EXPECT_EQ(s.world.CountLog(LogType::Error), 1);
   for (DebugModeButton* b : {&lone, &withOwner}) {
     b->CollectBsode();
     b->DeleteZimrotan();
@@ -139,15 +142,19 @@ TEST(DebugMode, MissingTargetsAreNamedInTheLogAndNothingBreaks) {
   }
   lone.InfinityBsode();
   withOwner.InfinityStamina();  // needs no game controller
-  EXPECT_EQ(w.CountLog(LogType::Error), 1 + 7);
+  EXPECT_TRUE(s.owner().infinityStamina);
+  EXPECT_EQ(s.world.CountLog(LogType::Error), 1 + 7);
   auto logged = [&](const std::string& words) {
-    return std::any_of(w.log().begin(), w.log().end(), [&](const test::LoggedLine& l) {
+    return std::any_of(s.world.log().begin(), s.world.log().end(), [&](const test::LoggedLine& l) {
       return l.message.find(words) != std::string::npos;
     });
   };
-  EXPECT_TRUE(logged("DebugModeButton on \"lone\" cannot give a soda: it has no panel owner (DB)"));
-  EXPECT_TRUE(logged("DebugModeButton on \"withOwner\" cannot start the finale: the panel owner has no game controller"));
-  w.Object("owner").GetComponent<DebugModeEnabler>()->ToggleMenu();  // no panel: nothing to do
+  EXPECT_TRUE(logged("DebugModeButton on \"button1\" cannot give a soda: it has no panel owner (DB)"));
+  EXPECT_TRUE(logged("DebugModeButton on \"button2\" cannot start the finale: the panel owner has no game controller"));
+  EXPECT_TRUE(logged("InfBsode on \"debugMenu\" cannot apply the debug switches"));
+
+  s.owner().menuPanel = nullptr;
+  s.owner().ToggleMenu();  // no panel: nothing to do
 }
 
 }  // namespace
