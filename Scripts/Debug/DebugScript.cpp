@@ -14,6 +14,7 @@ namespace zudav {
 namespace {
 constexpr float kErrorShownSeconds = 10;
 constexpr float kErrorFadeSeconds = 1;
+constexpr double kMostFramesShown = 1e9;
 constexpr const char* kCut = "\xE2\x80\xA6";  // …
 
 // The longest prefix of `line` within `bytes` that does not split a UTF-8 sequence.
@@ -63,8 +64,11 @@ void DebugScript::Update() {
   if (Time::deltaTime != 0) {
     deltaTime += (Time::deltaTime - deltaTime) * 0.1f;
     // Rounded up, less a hair: the smoothing stops a few float steps short of a steady frame time,
-    // and a steady 60 frames a second must not read 61.
-    if (fpsText) fpsText->text = std::to_string(static_cast<long long>(std::ceil(1.0 / deltaTime - 1e-3))) + " :FPS";
+    // and a steady 60 frames a second must not read 61. An authored start at or below 0 passes
+    // through values no rate can be shown for; the text waits for a sensible one.
+    const double fps = std::ceil(1.0 / deltaTime - 1e-3);
+    if (fpsText && fps >= 1 && fps < kMostFramesShown)
+      fpsText->text = std::to_string(static_cast<long long>(fps)) + " :FPS";
   }
   for (const KeyCodeEntry& entry : AllKeyCodes()) {
     if (!Input::GetKeyDown(entry.code)) continue;

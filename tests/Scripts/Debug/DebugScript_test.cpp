@@ -124,6 +124,17 @@ TEST(DebugScript, FrameRateStartsHighSettlesAtTheRealRateAndHoldsWhilePaused) {
   EXPECT_EQ(c.text("fps").text, "60 :FPS");
 }
 
+TEST(DebugScript, AStartBelowZeroShowsNoRateUntilTheSmoothingMakesSense) {
+  test::TestWorld w;
+  w.LoadJson(R"({"objects": [{"id": "fps", "components": [{"type": "Text"},
+    {"type": "DebugScript", "fpsText": "fps", "deltaTime": -0.15}]}]})");
+  const Text& fps = *w.Object("fps").GetComponent<Text>();
+  w.Step(1, 0.1f);  // smoothed to -0.125: no rate to show
+  EXPECT_EQ(fps.text, "");
+  w.Step(200, 0.1f);
+  EXPECT_EQ(fps.text, "10 :FPS");
+}
+
 TEST(DebugScript, ShowsTheLowestKeyPressedAndKeepsItAfterwards) {
   Console c;
   c.world.Key(KeyCode::W, true);
