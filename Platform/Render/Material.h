@@ -8,7 +8,7 @@
 #include <string>
 
 #include "Platform/Core/Math.h"
-#include "Platform/Render/Texture.h"
+#include "Platform/Picture/Texture.h"
 
 namespace zudav {
 

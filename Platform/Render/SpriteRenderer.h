@@ -6,8 +6,8 @@
 #include <array>
 #include <memory>
 
+#include "Platform/Picture/Sprite.h"
 #include "Platform/Render/Renderer.h"
-#include "Platform/Render/Sprite.h"
 
 namespace zudav {
 

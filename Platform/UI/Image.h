@@ -3,7 +3,7 @@
 // only that fraction of it, from the left edge (a bar that fills up).
 #include <memory>
 
-#include "Platform/Render/Sprite.h"
+#include "Platform/Picture/Sprite.h"
 #include "Platform/UI/Graphic.h"
 
 namespace zudav {

@@ -2,7 +2,7 @@
 // A whole texture on a canvas, stretched over its rectangle and tinted by its colour.
 #include <memory>
 
-#include "Platform/Render/Texture.h"
+#include "Platform/Picture/Texture.h"
 #include "Platform/UI/Graphic.h"
 
 namespace zudav {

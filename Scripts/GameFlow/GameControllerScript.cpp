@@ -14,7 +14,7 @@
 #include "Platform/Render/Camera.h"
 #include "Platform/Render/PostProcessLayer.h"
 #include "Platform/Render/RenderSettings.h"
-#include "Platform/Render/Texture.h"
+#include "Platform/Picture/Texture.h"
 #include "Platform/Serialization/Registry.h"
 #include "Platform/UI/RawImage.h"
 #include "Platform/UI/RectTransform.h"

@@ -1,6 +1,6 @@
 #include "Scripts/GameFlow/ItemImageScript.h"
 
-#include "Platform/Render/Texture.h"
+#include "Platform/Picture/Texture.h"
 #include "Platform/Serialization/Registry.h"
 #include "Platform/UI/RawImage.h"
 #include "Scripts/GameFlow/GameControllerScript.h"

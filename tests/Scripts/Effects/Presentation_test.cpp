@@ -7,7 +7,7 @@
 #include "Platform/Audio/AudioSource.h"
 #include "Platform/Core/Scene.h"
 #include "Platform/Core/SceneObject.h"
-#include "Platform/Render/Sprite.h"
+#include "Platform/Picture/Sprite.h"
 #include "Platform/Render/SpriteRenderer.h"
 #include "Scripts/Effects/AmbienceScript.h"
 #include "Scripts/Effects/LipSync.h"

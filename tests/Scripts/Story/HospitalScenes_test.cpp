@@ -10,7 +10,7 @@
 #include "Platform/Core/Time.h"
 #include "Platform/Input/Input.h"
 #include "Platform/Physics/Collider.h"
-#include "Platform/Render/Sprite.h"
+#include "Platform/Picture/Sprite.h"
 #include "Platform/Render/SpriteRenderer.h"
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"

@@ -1,4 +1,4 @@
-#include "Platform/Render/Sprite.h"
+#include "Platform/Picture/Sprite.h"
 
 #include "Platform/Serialization/AssetJson.h"
 #include "Platform/Serialization/Registry.h"

@@ -1,4 +1,4 @@
-#include "Platform/Render/Texture.h"
+#include "Platform/Picture/Texture.h"
 
 #include "Platform/Render/PngFile.h"
 #include "Platform/Serialization/Registry.h"

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "Platform/Core/Math.h"
-#include "Platform/Render/Texture.h"
+#include "Platform/Picture/Texture.h"
 
 namespace zudav {
 
