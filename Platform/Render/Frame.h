@@ -47,6 +47,7 @@ struct CameraFrame {
   std::vector<MeshDraw> meshes;
   std::vector<SpriteDraw> sprites;
   std::vector<ImageOp> imageOps;
+  bool skyHidden = false;  // the static geometry covers the whole view
   int output = 0;  // the image that goes to the screen
 };
 

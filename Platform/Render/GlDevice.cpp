@@ -240,7 +240,7 @@ void GlDevice::DrawCamera(const CameraFrame& camera, int width, int height) {
   glBindFramebuffer(GL_FRAMEBUFFER, offscreen ? ImageOf(0, width, height).fbo : 0);
   glViewport(0, 0, width, height);
   glDepthMask(GL_TRUE);
-  const bool sky = camera.clear == CameraClear::Skybox && camera.skybox;
+  const bool sky = camera.clear == CameraClear::Skybox && camera.skybox && !camera.skyHidden;
   const Color bg = camera.background;
   glClearColor(bg.x, bg.y, bg.z, 1);
   glClear(GL_DEPTH_BUFFER_BIT | (sky ? 0 : GL_COLOR_BUFFER_BIT));

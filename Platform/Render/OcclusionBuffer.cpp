@@ -6,11 +6,16 @@
 
 namespace zudav {
 
-void OcclusionBuffer::Begin(const Matrix4& viewProjection, float nearPlane) {
+void OcclusionBuffer::Begin(const Matrix4& viewProjection, float nearPlane, float farPlane) {
   viewProjection_ = viewProjection;
   near_ = nearPlane;
+  far_ = farPlane;
   std::fill(depth_.begin(), depth_.end(), std::numeric_limits<float>::infinity());
+  std::fill(reached_.begin(), reached_.end(), uint8_t{0});
+  unreached_ = kWidth * kHeight;
 }
+
+bool OcclusionBuffer::Full() const { return unreached_ == 0; }
 
 Vector2 OcclusionBuffer::ToPixels(const Vector4& clip) const {
   return {(clip.x / clip.w + 1) * 0.5f * kWidth, (clip.y / clip.w + 1) * 0.5f * kHeight};
@@ -70,26 +75,33 @@ void OcclusionBuffer::Fill(const Vector2* corners, int count, float depth) {
   // Edge functions, stepped along each row: positive inside, less a margin that keeps a pixel out
   // unless its whole square is inside.
   struct Edge {
-    float stepX, stepY, atOrigin;
+    float stepX, stepY, atOrigin, margin;
   };
   Edge edges[5];
   for (int i = 0; i < count; ++i) {
     const Vector2 from = corners[i], d = corners[(i + 1) % count] - from;
     const float margin = 0.5f * (std::abs(d.x) + std::abs(d.y));
-    edges[i] = Edge{-d.y, d.x, d.y * from.x - d.x * from.y - margin};
+    edges[i] = Edge{-d.y, d.x, d.y * from.x - d.x * from.y - margin, margin};
   }
+  const bool withinFar = depth <= far_;
   for (int y = y0; y <= y1; ++y) {
     float* row = depth_.data() + size_t(y) * kWidth;
+    uint8_t* reachedRow = reached_.data() + size_t(y) * kWidth;
     const float py = y + 0.5f, px = x0 + 0.5f;
     float e[5];
     for (int k = 0; k < count; ++k) e[k] = edges[k].atOrigin + edges[k].stepX * px + edges[k].stepY * py;
     for (int x = x0; x <= x1; ++x) {
-      bool inside = true;
+      bool inside = true, centre = true;
       for (int k = 0; k < count; ++k) {
         inside = inside && e[k] >= 0;
+        centre = centre && e[k] + edges[k].margin >= 0;
         e[k] += edges[k].stepX;
       }
       if (inside) row[x] = std::min(row[x], depth);
+      if (centre && withinFar && !reachedRow[x]) {
+        reachedRow[x] = 1;
+        --unreached_;
+      }
     }
   }
 }

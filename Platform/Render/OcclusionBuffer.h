@@ -19,12 +19,15 @@ class OcclusionBuffer {
   static constexpr int kHeight = 90;
 
   // Starts a view: OpenGL clip space from `viewProjection`, nothing covered.
-  void Begin(const Matrix4& viewProjection, float nearPlane);
+  void Begin(const Matrix4& viewProjection, float nearPlane, float farPlane);
   // Adds the front faces of a mesh whose vertices are already in world space; it must be drawn
   // solid, without holes.
   void AddOccluder(const Mesh& worldMesh);
   // False only when every pixel the box could touch is covered by something nearer than all of it.
   bool MayShow(const Bounds& box) const;
+  // True when faces nearer than the far plane reach the middle of every pixel: no sky can show
+  // then (at this coarseness, an opening narrower than a pixel of it would go unseen).
+  bool Full() const;
 
  private:
   // A convex, planar face of three or four corners in clip space.
@@ -35,7 +38,10 @@ class OcclusionBuffer {
 
   Matrix4 viewProjection_{1};
   float near_ = 0.1f;
+  float far_ = 1000;
   std::vector<float> depth_ = std::vector<float>(kWidth * kHeight);
+  std::vector<uint8_t> reached_ = std::vector<uint8_t>(kWidth * kHeight);
+  int unreached_ = kWidth * kHeight;
   std::vector<Vector4> clip_;
 };
 

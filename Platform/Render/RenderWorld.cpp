@@ -118,12 +118,13 @@ void RenderWorld::Cull(const Camera& camera, const Matrix4& viewProjection, Came
       if (!b.members.empty() && camera.DrawsLayer(b.layer) && frustum.Intersects(b.bounds))
         inView.push_back({glm::distance(eye, glm::clamp(eye, b.bounds.min, b.bounds.max)), &b});
     std::sort(inView.begin(), inView.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    occlusion_.Begin(viewProjection, camera.nearClipPlane);
+    occlusion_.Begin(viewProjection, camera.nearClipPlane, camera.farClipPlane);
     for (const auto& [distance, b] : inView) {
       if (!occlusion_.MayShow(b->bounds)) continue;
       out->meshes.push_back({b->mesh, Matrix4(1), b->material.get()});
       if (IsSolid(b->material.get())) occlusion_.AddOccluder(*b->mesh);
     }
+    out->skyHidden = occlusion_.Full();
   }
   for (MeshRenderer* r : meshes_) {
     if (!camera.DrawsLayer(r->gameObject().layer) || !r->mesh) continue;

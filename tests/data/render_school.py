@@ -58,8 +58,9 @@ for i in range(50):
 
 objects.append({"id": "camera", "name": "Eye", "tag": "MainCamera", "position": [150, 5, 2],
                 "components": [{"type": "Camera", "fieldOfView": 75, "farClipPlane": 200},
-                               {"type": "PostProcessLayer"}]})
+                               {"type": "PostProcessLayer", "enabled": False}]})
 
+# The walk is drawn as the game draws it before the chase: the grading is off.
 # The chase: the flags its effects read (a teacher that can chase, a game in its chase phase), the
 # pulse and its blur on the camera, the transition beside it. The school's own values.
 chase = [
@@ -114,6 +115,7 @@ settings = {"ambientLight": [1, 1, 1, 1], "skybox": "Materials/Sky.json", "fog":
 (scenes / "RenderSchool.json").write_text(json.dumps({"settings": settings, "objects": objects}, ensure_ascii=False))
 camera = next(o for o in objects if o["id"] == "camera")
 camera["components"] += chase_camera
+camera["components"][1]["enabled"] = True   # the game grades its picture from the chase on
 (scenes / "RenderChase.json").write_text(json.dumps({"settings": settings, "objects": objects + chase},
                                                     ensure_ascii=False))
 (scenes / "RenderSchool.script").write_text(
