@@ -8,6 +8,15 @@ namespace {
 constexpr int kMaxPathPolygons = 1024;
 // Corners this close are where the agent already is.
 constexpr float kCornerReached = 1e-3f;
+// How far outside the turn a corner is passed; well above the centimetre within which Detour
+// counts a corner as reached.
+constexpr float kCornerClearance = 0.05f;
+
+Vector3 FlatDirection(const Vector3& from, const Vector3& to) {
+  const Vector3 d(to.x - from.x, 0, to.z - from.z);
+  const float length = glm::length(d);
+  return length > 1e-6f ? d / length : Vector3(0);
+}
 }  // namespace
 
 AgentPath::AgentPath() {
@@ -50,6 +59,17 @@ PathCorners AgentPath::Corners(NavQuery& nav) {
   out.count = corridor_.findCorners(verts, flags, polygons, PathCorners::kMax, &nav.query(), &nav.filter());
   for (int i = 0; i < out.count; ++i) out.points[i] = Vector3(verts[i * 3], verts[i * 3 + 1], verts[i * 3 + 2]);
   out.reachesEnd = out.count > 0 && (flags[out.count - 1] & DT_STRAIGHTPATH_END);
+  // A corner is where the way bends round the edge of the walkable area. Reached exactly, the agent
+  // stands on the line to the next corner, on one side of it or the other as rounding decides; on
+  // the inner side that line cuts the edge, so the next step leads back to the corner, and the
+  // agent twitches between the two for ever. Passed a little outside the turn, it is always clear.
+  Vector3 from = position();
+  for (int i = 0; i + 1 < out.count; ++i) {
+    const Vector3 corner = out.points[i];
+    const Vector3 outward = FlatDirection(from, corner) - FlatDirection(corner, out.points[i + 1]);
+    if (glm::length(outward) > 1e-6f) out.points[i] += glm::normalize(outward) * kCornerClearance;
+    from = corner;
+  }
   if (out.count == 0) {  // standing on the end
     out.points[0] = target();
     out.count = 1;

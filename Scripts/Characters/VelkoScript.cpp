@@ -17,6 +17,9 @@ void VelkoScript::Start() {
   velkoWait = 0.025f;
   timeToMove = 1;
   Wander();
+  started = true;
+  if (heardBeforeStart) Hear(heardBeforeStart->location, heardBeforeStart->priority);
+  heardBeforeStart.reset();
 }
 
 Routine VelkoScript::WaitToChase() {
@@ -35,12 +38,10 @@ void VelkoScript::Update() {
 
 void VelkoScript::MovePulse() {
   if (!canChase) return;
-  // Standing where the last pulse left it, a second after choosing: it has arrived; move on.
-  const Vector3 d = transform().position() - previous;
-  if (glm::dot(d, d) < 9.9999994e-11f && coolDown < 0) Wander();
+  // Standing still, a second after choosing: it has arrived; move on.
+  if (previous.Check(transform().position()) && coolDown < 0) Wander();
   moveFrames = 10;
   timeToMove = velkoWait;
-  previous = transform().position();
   velkoAudio->PlayOneShot(slap);
 }
 
@@ -57,7 +58,14 @@ void VelkoScript::FixedUpdate() {
   if (hit && hit->object->CompareTag("Player")) TargetPlayer();
 }
 
+// A noise can come before the start, in the very frame the chase switches the teacher on: the
+// agent is then taken here, and the noise is followed again once the start has chosen its first
+// wander target, rather than lost to it.
 void VelkoScript::Hear(Vector3 soundLocation, float priority) {
+  if (!started) {
+    if (!agent) agent = GetComponent<NavAgent>();
+    if (!heardBeforeStart || priority >= heardBeforeStart->priority) heardBeforeStart = Noise{soundLocation, priority};
+  }
   if (!antiHearing && priority >= currentPriority) {
     agent->SetDestination(soundLocation);
     currentPriority = priority;

@@ -2,11 +2,13 @@
 // The teacher: after its waiting time it hunts the player in short move pulses, heading for the
 // loudest noise it last heard, for the player whenever it sees them, or for a wander target.
 #include <memory>
+#include <optional>
 
 #include "Platform/Core/Component.h"
 #include "Platform/Core/Math.h"
 #include "Platform/Core/Object.h"
 #include "Platform/Core/Routine.h"
+#include "Platform/Navigation/StandingStill.h"
 
 namespace zudav {
 
@@ -52,8 +54,14 @@ class VelkoScript : public Component {
   float moveFrames = 0;
   float currentPriority = 0;
   Ref<AudioSource> velkoAudio;
-  Vector3 previous{0};
+  StandingStill previous;  // where it stood at the move pulses
   Ref<NavAgent> agent;
+  struct Noise {
+    Vector3 location;
+    float priority;
+  };
+  std::optional<Noise> heardBeforeStart;  // followed once the start has chosen its first target
+  bool started = false;
 };
 
 }  // namespace zudav

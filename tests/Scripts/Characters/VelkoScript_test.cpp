@@ -193,5 +193,31 @@ TEST(Teacher, MovesOnToAWanderTargetOnceItHasStoodStillAtANoise) {
   EXPECT_FALSE(Near(t.destination(), noise));
 }
 
+TEST(Teacher, MovesOnWhenItTwitchesOnTheSpotInsteadOfStandingThereForGood) {
+  Hall t;
+  t.Load([](test::TestWorld& w) { w.Object("Velko").GetComponent<VelkoScript>()->waitTime = 0.1f; });
+  const Vector3 noise{0, 0, 25};
+  t.velko().Hear(noise, 8);
+  t.world.Object("Velko").GetComponent<NavAgent>()->isStopped = true;
+  // Between two points a fraction of a unit apart, a frame at each: at every third frame, when the
+  // pulses come, it stands somewhere else than at the one before.
+  const float y = t.position().y;
+  for (int frame = 0; frame < 150 && Near(t.destination(), noise); ++frame) {
+    t.world.Object("Velko").transform().SetPosition({frame % 2 * 0.19f, y, 2});
+    t.world.Step(1, kFrame);
+  }
+  EXPECT_TRUE(Near(t.destination(), t.wanderTarget()));
+}
+
+TEST(Teacher, ANoiseBeforeItsStartIsFollowedOnceItHasStarted) {
+  const Vector3 noise{4, 0, 6};
+  Hall t;
+  // Heard in the frame it is switched on, before its start has run.
+  t.Load([&](test::TestWorld& w) { w.Object("Velko").GetComponent<VelkoScript>()->Hear(noise, 1); });
+  EXPECT_TRUE(Near(t.destination(), noise));
+  t.velko().Hear({-4, 0, 6}, 0.5f);
+  EXPECT_TRUE(Near(t.destination(), noise)) << "a quieter noise after it is still ignored";
+}
+
 }  // namespace
 }  // namespace zudav
