@@ -128,7 +128,9 @@ void GameControllerScript::GameOverCountdownStep() {
   Time::timeScale = 0;
   gameOverDelay -= Time::unscaledDeltaTime * 0.5f;
   playerCamera->farClipPlane = gameOverDelay * 400;
-  audioDevice->PlayOneShot(aud_buzz);
+  // One buzz a game over: one a frame would stack as loud as the frame rate is high.
+  if (!buzzed) audioDevice->PlayOneShot(aud_buzz);
+  buzzed = true;
   if (gameOverDelay <= 0) {
     if (endless) {
       if (notebooks > Prefs::GetInt(highScoreKey, 0)) Prefs::SetInt(highScoreKey, notebooks);
@@ -141,6 +143,8 @@ void GameControllerScript::GameOverCountdownStep() {
 
 void GameControllerScript::UpdateNotebookCount() {
   if (mode == "story") notebookCount->text = std::to_string(notebooks) + "/30 ZudavBooks";
+  // Endless mode has no total to reach, but the player still wants to see the count.
+  else if (mode == "endless") notebookCount->text = std::to_string(notebooks) + " ZudavBooks";
   if (notebooks == kStoryNotebooks && mode == "story") ActivateFinaleMode();
 }
 

@@ -179,6 +179,7 @@ class GameControllerScript : public Component {
   bool gamePaused = false;
   bool learningActive = false;
   float gameOverDelay = 0;
+  bool buzzed = false;  // the game over's one buzz has been played
   Ref<AudioSource> audioDevice;
 };
 

@@ -13,7 +13,8 @@ constexpr float kExitNoisePriority = 8;
 }  // namespace
 
 void NearExitTriggerScript::OnTriggerEnter(Collider& other) {
-  if (!gc->finaleMode || gc->exitsReached >= kExits || !other.CompareTag("Player")) return;
+  if (counted || !gc->finaleMode || gc->exitsReached >= kExits || !other.CompareTag("Player")) return;
+  counted = true;
   gc->ExitReached();
   es->Lower();
   if (gc->velkoScrpt && gc->velkoScrpt->isActiveAndEnabled()) gc->velkoScrpt->Hear(transform().position(), kExitNoisePriority);

@@ -1,5 +1,5 @@
 #pragma once
-// Counts an exit reached during the story finale.
+// Counts an exit reached during the story finale, once.
 #include "Platform/Core/Component.h"
 
 namespace zudav {
@@ -13,6 +13,9 @@ class NearExitTriggerScript : public Component {
   Ref<EntranceScript> es;
 
   void OnTriggerEnter(Collider& other) override;
+
+ private:
+  bool counted = false;  // each exit counts once, however often the player walks into it
 };
 
 }  // namespace zudav

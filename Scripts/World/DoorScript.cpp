@@ -35,9 +35,13 @@ void DoorScript::CloseDoor() {
 void DoorScript::LockDoor(float time) {
   bDoorLocked = true;
   lockTime = time;
+  if (obstacle) obstacle->SetActive(true);
 }
 
-void DoorScript::UnlockDoor() { bDoorLocked = false; }
+void DoorScript::UnlockDoor() {
+  bDoorLocked = false;
+  if (obstacle) obstacle->SetActive(false);
+}
 
 void DoorScript::SilenceDoor() { silentOpens = 4; }
 
@@ -90,6 +94,7 @@ ZUDAV_REGISTER(DoorScript) {
       .Field("invisibleBarrier", &DoorScript::invisibleBarrier).Required()
       .Field("inside", &DoorScript::inside).Required()
       .Field("outside", &DoorScript::outside).Required()
+      .Field("obstacle", &DoorScript::obstacle)
       .Field("doorOpen", &DoorScript::doorOpen)
       .Field("doorClose", &DoorScript::doorClose)
       .Field("doorLocked", &DoorScript::doorLocked)

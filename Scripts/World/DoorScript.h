@@ -25,6 +25,9 @@ class DoorScript : public Component {
   Ref<Collider> invisibleBarrier;  // blocks the closed door
   Ref<MeshRenderer> inside;
   Ref<MeshRenderer> outside;
+  // Active while the door is locked: a navigation obstacle, since the barrier is no static collider
+  // and no character's path would go round it. May be absent.
+  Ref<SceneObject> obstacle;
   std::shared_ptr<AudioClip> doorOpen;
   std::shared_ptr<AudioClip> doorClose;
   std::shared_ptr<AudioClip> doorLocked;  // a click on the locked door; may be absent

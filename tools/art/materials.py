@@ -14,8 +14,14 @@ GLOWING = {"Textures/Signs/Exit.png", "Textures/ExitWall.png", "Textures/Window.
            "Textures/Machines/BSODAMachine.png", "Textures/Machines/ZestyMachine.png"}
 
 
+def see_through(texture):
+    """Open doors: the doorway is a hole in the picture, through which the room shows."""
+    return texture.startswith("Textures/Doors/") and texture.endswith("_Open.png")
+
+
 def unlit(texture, ambient=True):
-    return JsonDocument({"shader": "Unlit", "texture": texture, "color": WHITE, "ambient": ambient})
+    shader = "Cutout" if see_through(texture) else "Unlit"
+    return JsonDocument({"shader": shader, "texture": texture, "color": WHITE, "ambient": ambient})
 
 
 def surface(path):
@@ -24,7 +30,7 @@ def surface(path):
 
 def register():
     wrap_each(surface, lambda p: "Materials/" + str(pathlib.PurePosixPath(p).relative_to("Textures").with_suffix(".json")),
-              lambda e: f"Unlit material of `{e.path}`", lambda p: unlit(p, ambient=p not in GLOWING))
+              lambda e: f"{'Cut-out' if see_through(e.path) else 'Unlit'} material of `{e.path}`", lambda p: unlit(p, ambient=p not in GLOWING))
     add("Materials/Sky.json", "Dusk skybox", "`settings.skybox` of the school scenes",
         lambda: JsonDocument({"shader": "Skybox", "texture": "Textures/Sky.png", "color": WHITE, "ambient": False}))
     add("Materials/BlackSky.json", "Plain black skybox for the lost game", "`PlayerScript.blackSky`",

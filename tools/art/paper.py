@@ -165,6 +165,10 @@ class Sheet:
 
     # ---- drawing ----
 
+    def clear(self, x0, y0, x1, y1):
+        """Makes a rectangle transparent again: a hole to see through."""
+        self.rgba[int(y0 * SS):int(y1 * SS), int(x0 * SS):int(x1 * SS)] = 0
+
     def fill_all(self, color, grain=None):
         self.paint(np.ones((self.H, self.W), np.float32), color, grain=grain)
 

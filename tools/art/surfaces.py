@@ -13,14 +13,13 @@ WALL_BAND = (84, 128, 112)
 FLOOR_A = (196, 194, 184)
 FLOOR_B = (120, 132, 150)
 WOOD = (150, 100, 60)
-DARK_ROOM = (26, 22, 30)
 SIGN_RED = (196, 40, 40)
 
 
-def texture(w, h, name, draw, background):
+def texture(w, h, name, draw, background, opaque=True):
     s = Sheet(w, h, name, background=background)
     draw(s)
-    return finished(s, opaque=True)
+    return finished(s, opaque=opaque)
 
 
 # ---------------------------------------------------------------- walls, floor, ceiling
@@ -105,9 +104,9 @@ def frame(s, x0, x1):
 
 
 def open_doorway(s, x0, x1, leaf_color, leaf_side=1):
-    """A dark room behind the frame and the door leaf swung in, seen nearly edge-on."""
-    s.rect(x0, 8, x1, 256, DARK_ROOM, outline=None)
-    s.scribble(x0, 180, x1, 256, (60, 54, 60), spacing=4, opacity=0.5)
+    """The doorway left clear, so that the room behind it shows (its material cuts the hole out),
+    and the door leaf swung in, seen nearly edge-on."""
+    s.clear(x0, 8, x1, 256)
     if leaf_side > 0:
         s.shape([(x1 - 6, 8), (x1 - 30, 26), (x1 - 30, 238), (x1 - 6, 256)], leaf_color, shade=0.5, width=1.4)
     else:
@@ -293,17 +292,19 @@ def register():
             side = "Inside" if inside else "Outside"
             add(f"Textures/Doors/Classroom_{side}_{cap}.png", f"Classroom door, {side.lower()} face, {state}",
                 door_wiring("DoorScript", state, inside),
-                lambda st=state, i=inside: texture(128, 256, f"classdoor{st}{i}", classroom_door(st, i), WALL_PAINT))
+                lambda st=state, i=inside: texture(128, 256, f"classdoor{st}{i}", classroom_door(st, i), WALL_PAINT,
+                                                   opaque=st != "open"))
         add(f"Textures/Doors/Swinging_{cap}.png", f"Swinging double doors, {state}" +
             (" with the yellow door lock" if state == "locked" else ""),
             f"`SwingingDoorScript.{state}` and `SwingingDoorScript.{state}Outside`",
-            lambda st=state: texture(256, 256, f"swingdoor{st}", swinging_doors(st), WALL_PAINT))
+            lambda st=state: texture(256, 256, f"swingdoor{st}", swinging_doors(st), WALL_PAINT, opaque=st != "open"))
     for kind, plate, color in (("Faculty", "FACULTY ONLY", (110, 70, 50)), ("Office", "PRINCIPAL'S OFFICE", (70, 60, 90))):
         for state in ("closed", "open", "locked"):
             cap = state.capitalize()
             add(f"Textures/Doors/{kind}_{cap}.png", f"{plate.title()} door, hallway face, {state}",
                 door_wiring("DoorScript", state, False, f"the {kind.lower()} door"),
-                lambda st=state, p=plate, c=color, k=kind: texture(128, 256, f"{k}{st}", classroom_door(st, False, p, c), WALL_PAINT))
+                lambda st=state, p=plate, c=color, k=kind: texture(128, 256, f"{k}{st}", classroom_door(st, False, p, c),
+                                                                   WALL_PAINT, opaque=st != "open"))
     add("Textures/ExitWall.png", "Exit: double doors under a red EXIT sign", "on the exit walls",
         lambda: texture(256, 256, "exitwall", exit_wall, WALL_PAINT))
     add("Textures/EntranceWall.png", "Entrance shutter: corrugated metal with hazard stripes", "`EntranceScript.wall` renderer",

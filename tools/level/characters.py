@@ -11,6 +11,10 @@ SFX = "Sounds/Effects/"
 CENTRE = 4.0           # characters stand with their centre this high, like the player
 CHARACTER_LAYER = 10   # the characters' sight rays look through each other
 BULLY_LAYER = 9        # the bully blocks the view like a wall
+# The teacher's volume catches the player where the two touch. Through a wall they stand at least
+# its thickness (1), the teacher's standoff (its agent's radius, 1) and the player's (1.5 and a
+# skin of 0.01) apart, 3.51 in all, so its reach and the player's radius (1.5) must stay below that.
+CATCH_REACH = 1.5
 
 
 def character(s, id, name, place, speed, tag="NPC", sprite=None, layer=CHARACTER_LAYER, reach=2.5, y=CENTRE):
@@ -54,7 +58,7 @@ def build(s, pace):
     # stood at the previous pulse.
     v.add("NavAgent", speed=0, acceleration=400, angularSpeed=720, stoppingDistance=0, autoBraking=True,
           baseOffset=CENTRE, radius=1.0, height=8)
-    v.add("SphereCollider", isTrigger=True, radius=2.5)
+    v.add("SphereCollider", isTrigger=True, radius=CATCH_REACH)
     v.add("Rigidbody", isKinematic=True, useGravity=False)
     v.add("AudioSource")
     music = v.child(Obj("chaseMusic", name="ChaseMusic").add("AudioSource", clip=Asset("Sounds/Music/Chase.ogg"), loop=True,

@@ -44,6 +44,9 @@ def door(kind, reach):
     # The second barrier is out of the rays' way, so it never takes the aim from the trigger.
     invisible = root.child(Obj("invisibleBarrier", position=[0, 5, 0], layer=2)
                            .add("BoxCollider", size=[DOOR_WIDTH + 0.4, 10, 1.2]))
+    # Locked, the door keeps the characters' paths out; the navigation mesh knows only static walls.
+    obstacle = root.child(Obj("obstacle", position=[0, 5, 0], active=False)
+                          .add("NavObstacle", shape="box", size=[DOOR_WIDTH, 10, 1]))
     inside = root.child(quad("inside", f"{MAT}Doors/Classroom_Inside_Closed.json", (DOOR_WIDTH, 10), [0, 5, -0.52]))
     out = root.child(quad("outside", f"{MAT}Doors/{outside}_Closed.json", (DOOR_WIDTH, 10), [0, 5, 0.52], 180))
     root.add("BoxCollider", isTrigger=True, center=[0, 5, 0], size=[DOOR_WIDTH, 10, DOOR_TRIGGER_DEPTH])
@@ -51,7 +54,7 @@ def door(kind, reach):
     root.add("DoorScript", openingDistance=reach,
              barrier=Ref(barrier, "BoxCollider"), trigger=Ref(root, "BoxCollider"),
              invisibleBarrier=Ref(invisible, "BoxCollider"),
-             inside=Ref(inside, "MeshRenderer"), outside=Ref(out, "MeshRenderer"),
+             inside=Ref(inside, "MeshRenderer"), outside=Ref(out, "MeshRenderer"), obstacle=Ref(obstacle),
              doorOpen=Asset("Sounds/Effects/DoorOpen.wav"), doorClose=Asset("Sounds/Effects/DoorClose.wav"),
              doorLocked=Asset("Sounds/Effects/DoorLocked.wav"),
              closed=Asset(f"{MAT}Doors/Classroom_Inside_Closed.json"),

@@ -25,6 +25,11 @@ SHOTS = {
     "hallway": ("School", 30, "", 1),
     "classroom": ("School", 12, '5 set Player/Transform.position [-42,4,-62]\n6 axis "Mouse X" 0.225\n'
                                 '7 axis "Mouse X" 0\n', 1),
+    # Into classroom x through its open door, from the hallway; then a notebook seen from its door.
+    "classroom_door": ("School", 24, '5 set Player/Transform.position [105,4,-71]\n6 axis "Mouse X" 0.9\n'
+                                     '7 axis "Mouse X" 0\n10 key Mouse0 down\n11 key Mouse0 up\n', 1),
+    "notebook": ("School", 12, '5 set Player/Transform.position [-39.3,4,-59.3]\n6 axis "Mouse X" 1.125\n'
+                               '7 axis "Mouse X" 0\n', 1),
     "chase": ("School", 60, "10 call GameControllerScript.GetAngry 1\n40 set Velko/Transform.position [0,4,-106]\n", 1),
     "gameover": ("GameOver", 5, "", 3),
     # The characters, let loose at once (debug mode keeps the teacher from ending the game).

@@ -121,8 +121,9 @@ def notebooks(s):
             raise ValueError(f"notebooks in {room}, which is no classroom")
         door = s.room_doors[room][1].cell
         for cell in _spread(rooms[room], door, count):
-            # Until pictures turn to the camera by themselves, each faces the way in.
-            yaw = math.degrees(math.atan2(door[1] - cell[1], cell[0] - door[0]))
+            # Until pictures turn to the camera by themselves, each is turned to be read from the
+            # door: a sprite reads right looked at along its forward, which points into the room.
+            yaw = math.degrees(math.atan2(cell[1] - door[1], door[0] - cell[0]))
             nb = s.add(Obj(f"notebook{n}", prefab=s.prefab_notebook, position=p.world(*cell, 4),
                            rotation=[0, yaw, 0]))
             nb.add("SpriteRenderer", sprite=Asset(f"Sprites/Props/Notebook_{colours[n % 3]}.json"))

@@ -337,7 +337,7 @@ TEST(GameController, ClosingALearningGameRestoresPlay) {
   }
 }
 
-TEST(GameController, TheCountTextAndTheFinaleBelongToStoryMode) {
+TEST(GameController, TheCountShowsInBothModesAndTheFinaleBelongsToStoryMode) {
   struct Case {
     const char* mode;
     std::string textAtStart, textAt30;
@@ -345,7 +345,7 @@ TEST(GameController, TheCountTextAndTheFinaleBelongToStoryMode) {
   };
   const std::vector<Case> cases = {
       {"story", "0/30 ZudavBooks", "30/30 ZudavBooks", true},
-      {"endless", "authored", "authored", false},
+      {"endless", "0 ZudavBooks", "30 ZudavBooks", false},
       {"", "authored", "authored", false},
       {"Story", "authored", "authored", false},
   };
@@ -424,11 +424,10 @@ TEST(GameController, TheGameOverCountdownTakesOneRealSecond) {
       EXPECT_EQ(s.Active("highScore"), c.highScoreShown);
       EXPECT_TRUE(s.Loads().empty());
     }
-    EXPECT_EQ(s.Played("Buzz.wav").size(), 3u);
     s.world.Step(1, 0.25f);
     EXPECT_EQ(s.Loads(), std::vector<std::string>{"GameOver"});
     EXPECT_EQ(Time::timeScale, 1);
-    EXPECT_EQ(s.Played("Buzz.wav").size(), 4u);
+    EXPECT_EQ(s.Played("Buzz.wav").size(), 1u) << "one buzz, however many frames the countdown takes";
     EXPECT_EQ(Prefs::HasKey(c.key) ? std::optional<int>(Prefs::GetInt(c.key)) : std::nullopt, c.high);
     if (c.key != std::string("HighBooks")) EXPECT_EQ(Prefs::GetInt("HighBooks"), 20);
     EXPECT_EQ(Prefs::HasKey("CurrentBooks") ? std::optional<int>(Prefs::GetInt("CurrentBooks")) : std::nullopt,

@@ -177,5 +177,31 @@ TEST(Door, ACharacterHoldsTheDoorOpenSilentlyForTheTeacher) {
   EXPECT_FALSE(h.isOpen()) << "not while locked";
 }
 
+TEST(Door, ACharacterOpensAClosedDoorOnItsWayButNeverCrossesALockedOne) {
+  for (const bool locked : {false, true}) {
+    SCOPED_TRACE(locked ? "locked" : "closed");
+    test::TestWorld world;
+    world.LoadFile(ZUDAV_TEST_DATA "/scripts/world_door_passage.json");
+    world.Step();
+    DoorScript& door = *world.Object("Classroom Door").GetComponent<DoorScript>();
+    if (locked) door.LockDoor(100);
+    SceneObject& walker = world.Object("walker");
+    walker.GetComponent<NavAgent>()->SetDestination({0, 0, 15});
+    float furthest = -100;
+    for (int frame = 0; frame < 8 * 60; ++frame) {
+      world.Step(1, kFrame);
+      const float z = walker.transform().position().z;
+      EXPECT_FALSE(std::abs(z) < 0.5f && door.barrier->enabled) << "it walks through the closed door";
+      furthest = std::max(furthest, z);
+    }
+    if (locked) {
+      EXPECT_LT(furthest, -1) << "it waits before the locked door";
+      EXPECT_TRUE(door.barrier->enabled);
+    } else {
+      EXPECT_NEAR(furthest, 15, 0.5f) << "it opens the door and walks on";
+    }
+  }
+}
+
 }  // namespace
 }  // namespace zudav
