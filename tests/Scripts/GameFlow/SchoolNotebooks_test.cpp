@@ -13,11 +13,11 @@ namespace {
 
 // A sprite reads the right way round looked at along its forward. Seen from the nearest door in
 // plain view, which is the door of its room but where the room turns a corner, a notebook must read
-// right; a mirrored school would read wrong from nearly every door.
+// right as authored (its billboard turns it to the camera from its first frame on); a mirrored
+// school would read wrong from nearly every door.
 TEST(SchoolNotebooks, ReadTheRightWayRoundFromTheDoorsThatSeeThem) {
   test::TestWorld world;
   world.engine().LoadSceneNow("School");
-  world.Step();
   std::vector<SceneObject*> doors;
   for (const auto& o : world.scene().objects())
     if (o->GetComponent<DoorScript>()) doors.push_back(o.get());
