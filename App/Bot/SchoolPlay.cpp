@@ -113,6 +113,13 @@ SchoolPlay::SchoolPlay(bool careful, uint64_t seed, BotInput& input, BotRecord& 
 
 float SchoolPlay::Jitter() { return std::uniform_real_distribution<float>(0, kJitter)(random_); }
 
+// Drawn once for each thing, so that the bot does not swap between two goals as the draws change.
+float SchoolPlay::Jitter(const SceneObject& object) {
+  auto [it, added] = jitters_.try_emplace(&object, 0.0f);
+  if (added) it->second = Jitter();
+  return it->second;
+}
+
 void SchoolPlay::Decide(const std::string& what, const JsonLine& details) {
   if (decision_) decision_(what, details);
 }
@@ -229,7 +236,7 @@ std::optional<SchoolPlay::Goal> SchoolPlay::NearestNotebook() {
     if (FlatDistance(here, object.transform().position()) >= bestLength) continue;
     const NavPath path = FindNavPath(here, object.transform().position());
     if (!path.complete) continue;
-    const float length = path.length + Jitter();
+    const float length = path.length + Jitter(object);
     if (length >= bestLength) continue;
     bestLength = length;
     best = Goal{"notebook", &object, object.transform().position()};

@@ -59,6 +59,7 @@ class SchoolPlay {
   void UseItems();
   void Decide(const std::string& what, const JsonLine& details);
   float Jitter();
+  float Jitter(const SceneObject& object);
 
   bool careful_;
   std::mt19937_64 random_;
@@ -76,6 +77,7 @@ class SchoolPlay {
   double plannedAt_ = -1, goalChosenAt_ = -1, lastChoice_ = -1;
   std::map<SceneObject*, double> avoidUntil_;  // goals that could not be reached, for a while
   std::set<SceneObject*> exitsDone_;
+  std::map<const SceneObject*, float> jitters_;
   int exitsSeen_ = 0;
   double lastClick_ = -1, lastDoor_ = -100, lastUse_ = -1, unstickUntil_ = -1;
   float unstickSide_ = 1;
