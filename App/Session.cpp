@@ -109,7 +109,7 @@ void Session::InstallEvents() {
     out_.Event(Time::frameCount, "log", {{"level", LogTypeName(type)}, {"message", message}});
   });
   engine_->AddSceneActivatedHandler([this](Scene& scene) { out_.Event(Time::frameCount, "scene", {{"name", scene.name()}}); });
-  engine_->Get<AudioMixer>().SetSoundListener([this](const SoundEvent& e) {
+  engine_->Get<AudioMixer>().AddSoundListener([this](const SoundEvent& e) {
     out_.Event(Time::frameCount, "sound",
                {{"object", e.object}, {"clip", e.clip}, {"oneshot", e.oneShot}, {"volume", e.volume}});
   });

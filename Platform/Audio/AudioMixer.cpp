@@ -60,9 +60,10 @@ float SampleAt(const AudioClip& clip, double position, int channel, bool loop) {
 
 }  // namespace
 
-bool AudioMixer::MixVoice(Voice& voice, float* out, int frames, float pitch, bool loop) {
+bool AudioMixer::MixVoice(Voice& voice, float* out, int frames, float pitch, bool loop) const {
   const AudioClip& clip = *voice.clip;
   if (clip.samples == 0) return false;
+  const float level = voice.volumeScale * volumes_.master * (voice.music ? volumes_.music : volumes_.effects);
   const double step = static_cast<double>(pitch) * clip.frequency / AudioMixer::kSampleRate;
   for (int f = 0; f < frames; ++f) {
     if (voice.position >= clip.samples) {
@@ -70,7 +71,7 @@ bool AudioMixer::MixVoice(Voice& voice, float* out, int frames, float pitch, boo
       voice.position = std::fmod(voice.position, clip.samples);
     }
     for (int c = 0; c < AudioMixer::kChannels; ++c)
-      out[f * AudioMixer::kChannels + c] += voice.volumeScale * SampleAt(clip, voice.position, c, loop);
+      out[f * AudioMixer::kChannels + c] += level * SampleAt(clip, voice.position, c, loop);
     voice.position += step;
   }
   return loop || voice.position < clip.samples;
@@ -86,7 +87,7 @@ bool AudioMixer::SkipVoice(Voice& voice, int frames, float pitch, bool loop) {
   return true;
 }
 
-void AudioMixer::MixChannel(Channel& channel, float* out, int frames, std::vector<float>& scratch) {
+void AudioMixer::MixChannel(Channel& channel, float* out, int frames, std::vector<float>& scratch) const {
   const bool silent = channel.paused || (!channel.main && channel.oneShots.empty());
   // A silent channel whose kept samples are all zero already has nothing to add or keep.
   if (silent && channel.silentFrames >= kOutputDataLength) return;
@@ -156,8 +157,47 @@ void AudioMixer::Sync(const AudioSource& source, Channel& channel) const {
   }
 }
 
+AudioMixer::Voice AudioMixer::MakeVoice(std::shared_ptr<const AudioClip> clip, double position, float volumeScale) {
+  const bool music = clip->path.starts_with("Sounds/Music/");
+  return Voice{std::move(clip), position, volumeScale, music};
+}
+
 void AudioMixer::Report(const AudioSource& source, const AudioClip& clip, bool oneShot, float volume) const {
-  if (soundListener_) soundListener_(SoundEvent{source.name(), clip.path, oneShot, volume});
+  if (soundListeners_.empty()) return;
+  SoundEvent event{source.name(), clip.path, oneShot, volume, &source};
+  event.heard = HeardLevel(source) * (oneShot ? std::max(volume, 0.0f) : 1.0f);
+  const bool endless = !oneShot && source.loop;
+  const float pitch = std::max(source.pitch, 0.0f);
+  event.length = endless || pitch <= 0 ? 0.0f : clip.length() / pitch;
+  // A listener may add or remove listeners; it hears this event from the list as it was.
+  const auto listeners = soundListeners_;
+  for (const auto& [id, listener] : listeners) listener(event);
+}
+
+float AudioMixer::HeardLevel(const AudioSource& source) const {
+  std::lock_guard lock(mutex_);
+  const Channel* channel = Find(source);
+  return !channel || channel->mute ? 0.0f : channel->volume * channel->gain;
+}
+
+int AudioMixer::AddSoundListener(std::function<void(const SoundEvent&)> listener) {
+  soundListeners_.emplace_back(nextSoundListener_, std::move(listener));
+  return nextSoundListener_++;
+}
+
+void AudioMixer::RemoveSoundListener(int id) {
+  std::erase_if(soundListeners_, [id](const auto& entry) { return entry.first == id; });
+}
+
+void AudioMixer::SetVolumes(MixerVolumes volumes) {
+  const auto unit = [](float v) { return std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : 1.0f; };
+  std::lock_guard lock(mutex_);
+  volumes_ = {unit(volumes.master), unit(volumes.music), unit(volumes.effects)};
+}
+
+MixerVolumes AudioMixer::volumes() const {
+  std::lock_guard lock(mutex_);
+  return volumes_;
 }
 
 void AudioMixer::Add(const AudioSource& source) {
@@ -180,7 +220,7 @@ void AudioMixer::Play(const AudioSource& source) {
     if (!channel) return;
     Sync(source, *channel);
     const double start = std::clamp(channel->seek * source.clip->frequency, 0.0, static_cast<double>(source.clip->samples));
-    channel->main = Voice{source.clip, start, 1};
+    channel->main = MakeVoice(source.clip, start, 1);
     channel->seek = 0;
     channel->paused = false;
   }
@@ -193,7 +233,7 @@ void AudioMixer::PlayOneShot(const AudioSource& source, std::shared_ptr<const Au
     Channel* channel = Find(source);
     if (!channel) return;
     Sync(source, *channel);
-    channel->oneShots.push_back(Voice{clip, 0, std::max(volumeScale, 0.0f)});
+    channel->oneShots.push_back(MakeVoice(clip, 0, std::max(volumeScale, 0.0f)));
   }
   Report(source, *clip, true, volumeScale);
 }

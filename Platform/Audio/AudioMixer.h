@@ -27,6 +27,17 @@ struct SoundEvent {
   std::string clip;    // the clip's asset path; empty for a clip made in code
   bool oneShot = false;
   float volume = 1;    // Play: the source's volume; PlayOneShot: the volume scale it was given
+  const AudioSource* source = nullptr;  // valid while the listener runs
+  float heard = 1;     // the level at the listener: volumes, mute and distance (not the player's volumes)
+  float length = 0;    // seconds of real time the sound lasts at the source's pitch; 0 for endless
+};
+
+// The player's volume settings: every sound is scaled by `master` and by the volume of its group.
+// A clip under Sounds/Music/ is music; everything else (effects, voices, ambience) is effects.
+struct MixerVolumes {
+  float master = 1;
+  float music = 1;
+  float effects = 1;
 };
 
 class AudioMixer : public Subsystem {
@@ -48,7 +59,16 @@ class AudioMixer : public Subsystem {
   // Render, and each source's latest output samples are the same, but nothing else is mixed.
   void Advance(int frames);
 
-  void SetSoundListener(std::function<void(const SoundEvent&)> listener) { soundListener_ = std::move(listener); }
+  // Listeners hear every Play and PlayOneShot on the main thread, in the order added.
+  int AddSoundListener(std::function<void(const SoundEvent&)> listener);
+  void RemoveSoundListener(int id);
+
+  // The level at which the source's clip reaches the listener: its volume, mute and distance (the
+  // player's volumes aside). 0 for a source the mixer does not know.
+  float HeardLevel(const AudioSource& source) const;
+
+  void SetVolumes(MixerVolumes volumes);
+  MixerVolumes volumes() const;
 
   void EndFrame(float realDt) override;
 
@@ -60,6 +80,7 @@ class AudioMixer : public Subsystem {
     std::shared_ptr<const AudioClip> clip;
     double position = 0;  // in sample frames of the clip
     float volumeScale = 1;
+    bool music = false;
   };
   // One source's sounds, and its settings as of the last sync with the component.
   struct Channel {
@@ -92,15 +113,18 @@ class AudioMixer : public Subsystem {
   void Sync(const AudioSource& source, Channel& channel) const;
   void Report(const AudioSource& source, const AudioClip& clip, bool oneShot, float volume) const;
   // Adds the voice into `out`; false once it has played to its end.
-  static bool MixVoice(Voice& voice, float* out, int frames, float pitch, bool loop);
+  bool MixVoice(Voice& voice, float* out, int frames, float pitch, bool loop) const;
   // Moves the voice on as MixVoice would, adding nothing; false once it has played to its end.
   static bool SkipVoice(Voice& voice, int frames, float pitch, bool loop);
-  static void MixChannel(Channel& channel, float* out, int frames, std::vector<float>& scratch);
+  void MixChannel(Channel& channel, float* out, int frames, std::vector<float>& scratch) const;
+  static Voice MakeVoice(std::shared_ptr<const AudioClip> clip, double position, float volumeScale);
 
   mutable std::mutex mutex_;  // the device's thread reads what the main thread changes
   std::unordered_map<const AudioSource*, std::unique_ptr<Channel>> channels_;
   std::vector<const AudioListener*> listeners_;
-  std::function<void(const SoundEvent&)> soundListener_;
+  std::vector<std::pair<int, std::function<void(const SoundEvent&)>>> soundListeners_;
+  int nextSoundListener_ = 1;
+  MixerVolumes volumes_;
   std::vector<float> scratch_;
   // Last: a device that pulls on its own thread stops before the state it reads goes.
   std::unique_ptr<AudioDevice> device_;

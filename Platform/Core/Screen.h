@@ -6,6 +6,8 @@ namespace zudav {
 struct Screen {
   static inline int width = 1280;
   static inline int height = 720;
+  // The window follows this before each frame (the whole display, or a window); headless ignores it.
+  static inline bool fullScreen = false;
 };
 
 }  // namespace zudav

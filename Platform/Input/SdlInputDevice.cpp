@@ -116,6 +116,8 @@ void SdlInputDevice::PadButton(const Pad& pad, int number, bool down) {
       keys_.push_back({static_cast<KeyCode>(int(KeyCode::Joystick1Button0) + (pad.number - 1) * 20 + number), down});
   }
   if (const int named = NamedButtonOf(number); named >= 0) namedHeld_[named] = std::max(0, namedHeld_[named] + (down ? 1 : -1));
+  // Start is Escape: it pauses the game and leaves a menu screen, as that key does.
+  if (number == ButtonNumberOf(SDL_CONTROLLER_BUTTON_START)) keys_.push_back({KeyCode::Escape, down});
 }
 
 void SdlInputDevice::Handle(const SDL_Event& e) {

@@ -44,6 +44,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
     throw std::runtime_error("no OpenGL 3.3 core context: " + reason);
   }
   auto w = std::unique_ptr<Window>(new Window(window, context));
+  w->fullScreen_ = Screen::fullScreen = options.fullscreen;
   w->BeginFrame();
   return w;
 }
@@ -55,6 +56,11 @@ Window::~Window() {
 }
 
 void Window::BeginFrame(bool allowVSync) {
+  if (Screen::fullScreen != fullScreen_) {
+    fullScreen_ = Screen::fullScreen;
+    if (SDL_SetWindowFullscreen(window_, fullScreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+      Log::Warning(std::string("The window mode could not be changed: ") + SDL_GetError());
+  }
   SDL_GL_GetDrawableSize(window_, &Screen::width, &Screen::height);
   const int interval = allowVSync && Application::vSyncCount > 0 ? 1 : 0;
   if (interval != swapInterval_) {

@@ -25,8 +25,8 @@ class Window {
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
 
-  // Before each frame: the drawable size into Screen, the swap interval from Application (or
-  // none, when vertical sync is not allowed: a benchmark).
+  // Before each frame: the window mode from Screen::fullScreen, the drawable size into Screen, the
+  // swap interval from Application (or none, when vertical sync is not allowed: a benchmark).
   void BeginFrame(bool allowVSync = true);
   // Resizes follow into Screen; the close button asks the application to quit.
   void Handle(const SDL_Event& event);
@@ -37,6 +37,7 @@ class Window {
   SDL_Window* window_;
   void* context_;  // SDL_GLContext
   int swapInterval_ = -1;
+  bool fullScreen_ = false;
 };
 
 }  // namespace zudav

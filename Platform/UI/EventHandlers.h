@@ -62,6 +62,20 @@ class ISubmitHandler {
   virtual ~ISubmitHandler() = default;
   virtual void OnSubmit() = 0;
 };
+// Escape, or a gamepad's B button, while the object or one of its children is selected.
+class ICancelHandler {
+ public:
+  virtual ~ICancelHandler() = default;
+  virtual void OnCancel() = 0;
+};
+// A move by the arrow keys, a gamepad's d-pad or left stick while the object is selected
+// (`direction` is one of the four unit directions, y up); true when the object used it, as a
+// slider does sideways, so the selection stays.
+class IMoveHandler {
+ public:
+  virtual ~IMoveHandler() = default;
+  virtual bool OnMove(Vector2 direction) = 0;
+};
 // Every frame while the object is selected.
 class IUpdateSelectedHandler {
  public:

@@ -3,6 +3,13 @@
 // UI events (see EventHandlers.h), once a frame in its Update. The pointer hits the topmost raycast
 // target (see Canvas); a click is a press and a release over the same handler; pressing where no
 // selectable is clears the selection. Only the first enabled event system acts.
+//
+// Without a mouse, the arrow keys, a gamepad's d-pad and its left stick (through the "Forward" and
+// "Strafe" axes, so WASD too) move the selection to the nearest control in that direction that
+// can be used and is not covered; A submits like Return, B cancels like Escape. The first such
+// move selects the topmost, leftmost control, and while navigating a selection that vanishes (a
+// screen closed, a control locked) passes to that control of what is shown. Moving the pointer or
+// pressing a mouse button ends navigating.
 #include <vector>
 
 #include "Platform/Core/Component.h"
@@ -18,6 +25,7 @@ class EventSystem : public Component {
   SceneObject* currentSelectedGameObject() const { return selected_.get(); }
   // Tells the old selection it is deselected and the new one it is selected.
   void SetSelectedGameObject(SceneObject* selected);
+  bool navigating() const { return navigating_; }
 
   void OnEnable() override;
   void OnDisable() override;
@@ -27,6 +35,9 @@ class EventSystem : public Component {
   void UpdateHover(SceneObject* over, const PointerEventData& pointer);
   void Press(SceneObject* over, const PointerEventData& pointer);
   void Release(SceneObject* over, const PointerEventData& pointer);
+  void Navigate();
+  // The direction of a move begun or repeated this frame, or (0, 0).
+  Vector2 MoveThisFrame();
 
   Ref<SceneObject> selected_;
   Ref<SceneObject> pressed_;     // took the pointer down
@@ -34,6 +45,10 @@ class EventSystem : public Component {
   Ref<SceneObject> dragged_;
   std::vector<Ref<SceneObject>> hovered_;  // the object under the pointer and its parents
   bool selecting_ = false;
+  bool navigating_ = false;
+  Vector2 lastPointer_{0};
+  Vector2 heldDirection_{0};
+  float repeatIn_ = 0;  // real seconds until a held direction moves again
 };
 
 // Calls `fn(handler)` on each active and enabled component of `object` that implements H; true

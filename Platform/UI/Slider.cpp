@@ -23,6 +23,13 @@ void Slider::SetValueWithoutNotify(float v) {
   ShowValue();
 }
 
+bool Slider::OnMove(Vector2 direction) {
+  if (direction.x == 0) return false;
+  const float tenth = (maxValue - minValue) / 10;
+  if (IsInteractable()) SetValue(value_ + direction.x * (wholeNumbers ? std::max(1.0f, std::round(tenth)) : tenth));
+  return true;
+}
+
 void Slider::SetValue(float v) {
   // A scene being read sets the value before its range may be known; Awake clamps it.
   if (!NotifiesChanges(*this)) {

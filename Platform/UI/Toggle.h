@@ -1,6 +1,8 @@
 #pragma once
 // An on/off control: a click or submit flips it; each change runs `onValueChanged` with the new
 // value (true or false) and shows or hides `graphic`, the check mark.
+#include <string>
+
 #include "Platform/Core/EventList.h"
 #include "Platform/UI/Selectable.h"
 
@@ -10,6 +12,9 @@ class Toggle : public Selectable, public IPointerClickHandler, public ISubmitHan
  public:
   EventList onValueChanged;
   Ref<Graphic> graphic;
+  // Toggles of one group under the same parent are a choice of one: turning one on turns the
+  // others off, and a click on the one that is on leaves it on. Empty: no group.
+  std::string group;
 
   bool isOn() const { return isOn_; }
   void SetIsOn(bool on);
@@ -21,6 +26,8 @@ class Toggle : public Selectable, public IPointerClickHandler, public ISubmitHan
 
  private:
   void ShowCheckMark();
+  void Flip();
+  void TurnOffTheRestOfTheGroup();
   bool isOn_ = true;
 };
 

@@ -3,12 +3,13 @@
 #include <cmath>
 
 #include "Platform/Audio/AudioSource.h"
-#include "Platform/Core/Application.h"
 #include "Platform/Core/Math.h"
 #include "Platform/Core/Time.h"
 #include "Platform/Input/Input.h"
+#include "Platform/Prefs/Prefs.h"
 #include "Platform/Serialization/Registry.h"
 #include "Platform/UI/Text.h"
+#include "Scripts/Menus/Settings.h"
 
 namespace zudav {
 namespace {
@@ -54,10 +55,11 @@ void DebugScript::OnDisable() {
   logHook.value = 0;
 }
 
+// The cap is the options' own: stored where the options keep it and applied the same way.
 void DebugScript::Start() {
   if (!limitFramerate) return;
-  Application::vSyncCount = 0;
-  Application::targetFrameRate = framerate;
+  Prefs::SetInt(settings::kFrameRateCap.key, framerate);
+  settings::Apply();
 }
 
 void DebugScript::Update() {

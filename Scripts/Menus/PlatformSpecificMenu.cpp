@@ -9,7 +9,7 @@ void PlatformSpecificMenu::Start() { pC->SetActive(true); }
 
 ZUDAV_REGISTER(PlatformSpecificMenu) {
   Register<PlatformSpecificMenu>("PlatformSpecificMenu")
-      .Field("pC", &PlatformSpecificMenu::pC)
+      .Field("pC", &PlatformSpecificMenu::pC).Required()
       .Field("mobile", &PlatformSpecificMenu::mobile);
 }
 

@@ -31,7 +31,9 @@ void UIController::SelectDummy() {
 }
 
 void UIController::ApplySelectionRule() {
-  if (uiControlEnabled) SelectDummy();
+  // Without a mouse (keys, a gamepad) the selection is how the player sees where they are.
+  const EventSystem* events = EventSystem::current();
+  if (uiControlEnabled && !(events && events->navigating())) SelectDummy();
 }
 
 ZUDAV_REGISTER(UIController) {

@@ -1,6 +1,7 @@
 #pragma once
 // The UI controller of a menu canvas: frees the cursor when asked to, and while its control is on
 // keeps the selection on a dummy button, so a clicked button is selected for one frame at most.
+// While the player moves the selection with keys or a gamepad, the selection is left where it is.
 #include "Platform/Core/Component.h"
 #include "Platform/Core/Object.h"
 

@@ -43,7 +43,7 @@ void UiManager::Start() {
 
 ZUDAV_REGISTER(UiManager) {
   Register<UiManager>("UiManager")
-      .Field("normScaler", &UiManager::normScaler)
+      .Field("normScaler", &UiManager::normScaler).Required()
       .Field("transforms", &UiManager::transforms);
 }
 

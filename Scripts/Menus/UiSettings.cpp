@@ -42,14 +42,14 @@ void UiSettings::RestoreState() {
 
 ZUDAV_REGISTER(UiSettings) {
   Register<UiSettings>("UiSettings")
-      .Field("sAuto", &UiSettings::sAuto)
-      .Field("sXLarge", &UiSettings::sXLarge)
-      .Field("sLarge", &UiSettings::sLarge)
-      .Field("sMed", &UiSettings::sMed)
-      .Field("sSmall", &UiSettings::sSmall)
-      .Field("hLow", &UiSettings::hLow)
-      .Field("hMed", &UiSettings::hMed)
-      .Field("hHigh", &UiSettings::hHigh)
+      .Field("sAuto", &UiSettings::sAuto).Required()
+      .Field("sXLarge", &UiSettings::sXLarge).Required()
+      .Field("sLarge", &UiSettings::sLarge).Required()
+      .Field("sMed", &UiSettings::sMed).Required()
+      .Field("sSmall", &UiSettings::sSmall).Required()
+      .Field("hLow", &UiSettings::hLow).Required()
+      .Field("hMed", &UiSettings::hMed).Required()
+      .Field("hHigh", &UiSettings::hHigh).Required()
       .Operation("UpdateState", &UiSettings::UpdateState)
       .Operation("RestoreState", &UiSettings::RestoreState);
 }

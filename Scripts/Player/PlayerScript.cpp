@@ -19,6 +19,7 @@
 #include "Scripts/Characters/SweepScript.h"
 #include "Scripts/GameFlow/GameControllerScript.h"
 #include "Scripts/Input/InputManager.h"
+#include "Scripts/Menus/Settings.h"
 #include "Scripts/World/DoorScript.h"
 
 namespace zudav {
@@ -32,11 +33,11 @@ bool Held(InputAction action) {
 }  // namespace
 
 void PlayerScript::Start() {
-  if (Prefs::GetInt("AnalogMove", 0) == 1) sensitivityActive = true;
+  if (settings::IsOn(settings::kAnalogMove)) sensitivityActive = true;
   height = transform().position().y;
   stamina = maxStamina;
   playerRotation = transform().rotation();
-  mouseSensitivity = Prefs::GetFloat("MouseSensitivity", 0);
+  mouseSensitivity = settings::Get(settings::kMouseSensitivity);
   principalBugFixer = 1;
   flipaturn = 1;
 }

@@ -24,7 +24,7 @@ TestWorld::TestWorld(uint64_t seed) : assetsRoot_(Assets::root()) {
   UseSceneFiles(*engine_);
   input_ = &engine_->Get<InputSystem>().AddDevice<ScriptedInputDevice>();
   engine_->AddSceneActivatedHandler([this](Scene& s) { loadedScenes_.push_back(s.name()); });
-  engine_->Get<AudioMixer>().SetSoundListener([this](const SoundEvent& e) { sounds_.push_back(e); });
+  engine_->Get<AudioMixer>().AddSoundListener([this](const SoundEvent& e) { sounds_.push_back(e); });
   Log::SetEchoToStderr(false);
   hook_ = Log::AddHook([this](const std::string& message, const std::string&, LogType type) {
     log_.push_back({type, message});

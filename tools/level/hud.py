@@ -18,6 +18,15 @@ class Hud:
     pass
 
 
+def add_captions(canvas):
+    """The captions line above the bottom edge, behind a dim panel that shows only with a caption."""
+    panel = canvas.child(ui.image("captionPanel", None, "bottom", (0, 150), (1040, 112), color=(0, 0, 0, 0.6),
+                                  active=False, name="CaptionPanel"))
+    line = canvas.child(ui.text("captionText", "", "bottom", (0, 150), (1000, 104), 26, name="Captions"))
+    canvas.add("CaptionScript", captionText=Ref(line, "Text"), panel=Ref(panel))
+    return line, panel
+
+
 def build(s, pace):
     h = Hud()
     canvas = ui.canvas("hud", "HUD")
@@ -32,7 +41,8 @@ def build(s, pace):
                                    alignment="MiddleLeft"))
 
     h.stamina = canvas.child(ui.rect(Obj("stamina", name="Stamina"), "bottom-left", (20, 24), (256, 32)))
-    canvas.child(ui.text("staminaLabel", "Stamina", "bottom-left", (20, 60), (256, 28), 22, alignment="MiddleLeft"))
+    h.bottom_labels = [canvas.child(ui.text("staminaLabel", "Stamina", "bottom-left", (20, 60), (256, 28), 22,
+                                            alignment="MiddleLeft"))]
     frame = h.stamina.child(ui.image("staminaFrame", f"{UI}StaminaFrame.png", stretch=True))
     fill_area = h.stamina.child(ui.rect(Obj("staminaFillArea"), stretch=True))
     fill = fill_area.child(ui.image("staminaFill", f"{UI}StaminaFill.png", stretch=True))
@@ -86,6 +96,12 @@ def build(s, pace):
     h.jump_rope.add("JumpRopeScript", jumpCount=Ref(jumps, "Text"), rope=Ref(rope, "Animator"),
                     cs=Ref(s.camera, "CameraScript"), ps=Ref(s.player, "PlayerScript"),
                     playtime=Ref(s.playtime, "PlaytimeScript"))
+
+    h.captions, h.captions_panel = add_captions(canvas)
+    canvas.add("GameSettingsScript")
+    # The interface options: the size scales the whole HUD, the height lifts what sits at the bottom.
+    bottom = [h.stamina, h.warning, h.shield_text, h.captions, h.captions_panel] + h.bottom_labels
+    canvas.add("UiManager", normScaler=Ref(canvas, "CanvasScaler"), transforms=[Ref(o, "RectTransform") for o in bottom])
 
     h.pause = canvas.child(ui.rect(Obj("pauseMenu", name="PauseMenu", active=False), stretch=True))
     h.pause.child(ui.image("pausePanel", f"{UI}Panel.png", size=(560, 420), color=(0, 0, 0, 0.85)))

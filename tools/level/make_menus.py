@@ -21,11 +21,10 @@ NOTEBOOKS_55_SCENE = "55Defter"
 NOTEBOOKS_55_HIGH_SCORE = "HighBooks55"
 # The address behind the menu's link button.
 PROJECT_LINK = "https://example.org/zudav"
-CONTROLS = ("W A S D  walk          Shift  run\n"
-            "Mouse  turn            Space  jump the rope\n"
-            "Left click / E  take, open        Right click / Q  use the item\n"
-            "1-5, wheel  choose an item        Tab  look behind\n"
-            "Escape  pause (then Y leave, N resume)")
+# The rows of the controls screen, in the order of the input manager's actions.
+ACTIONS = ["Move left", "Move right", "Move forward", "Move backward", "Interact", "Use item",
+           "Item slot 1", "Item slot 2", "Item slot 3", "Item slot 4", "Item slot 5", "Run",
+           "Look behind", "Jump", "Pause / cancel"]
 HEADER = ["Written by tools/level/make_menus.py: edit that, not this."]
 
 
@@ -71,12 +70,13 @@ def back_button(id, target, pos=(0, -260)):
     return b
 
 
-def sub_screen(id, title, body, canvas):
+def sub_screen(id, title, body, canvas, back_pos=(0, -260)):
     s = screen(id, title, canvas, active=False)
+    s.child(ui.image(f"{id}Shade", None, stretch=True, color=(0, 0, 0, 0.9)))
     s.child(ui.image(f"{id}Panel", f"{UI}Panel.png", stretch=True, color=(0.05, 0.04, 0.06, 0.96)))
     s.child(ui.text(f"{id}Title", title, pos=(0, 250), size=(900, 80), font_size=56))
     s.child(ui.text(f"{id}Body", body, pos=(0, 20), size=(1000, 360), font_size=28))
-    s.child(back_button(f"{id}Back", s))
+    s.back = s.child(back_button(f"{id}Back", s, back_pos))
     return s
 
 
@@ -84,31 +84,136 @@ def menu_button(anchor, pos):
     return ui.button("menuButton", "Main menu", anchor=anchor, pos=pos, own=[("AnaMenuyeDondurucu", {}, "Tiklama")])
 
 
+def slider(id, name, pos, size, low, high, value, whole):
+    """A slider with a frame, a fill and a handle to drag."""
+    o = ui.rect(Obj(id, name=name), pos=pos, size=size)
+    back = o.child(ui.image(f"{id}Back", f"{UI}StaminaFrame.png", stretch=True))
+    fill = o.child(ui.rect(Obj(f"{id}FillArea"), stretch=True)) \
+        .child(ui.image(f"{id}Fill", f"{UI}StaminaFill.png", stretch=True))
+    handle = o.child(ui.rect(Obj(f"{id}HandleArea"), stretch=True)) \
+        .child(ui.image(f"{id}Handle", f"{UI}SliderHandle.png", size=(32, 32)))
+    o.add("Slider", minValue=low, maxValue=high, value=value, wholeNumbers=whole, targetGraphic=Ref(back, "Image"),
+          selectedColor=ui.SELECTED_COLOR, fillRect=Ref(fill, "RectTransform"), handleRect=Ref(handle, "RectTransform"))
+    return o
+
+
+def toggle(id, name, pos, on, size=48, group=None, changed=()):
+    box = ui.image(id, f"{UI}Toggle_Off.png", pos=pos, size=(size, size), name=name)
+    check = box.child(ui.image(f"{id}Check", f"{UI}Toggle_On.png", stretch=True))
+    fields = dict(isOn=on, graphic=Ref(check, "Image"), onValueChanged=list(changed), selectedColor=ui.SELECTED_COLOR)
+    if group:
+        fields["group"] = group
+    box.add("Toggle", **fields)
+    return box
+
+
+def label(id, value, pos, size=(300, 44)):
+    return ui.text(id, value, pos=pos, size=size, font_size=26, alignment="MiddleRight")
+
+
 def options_screen(c):
-    """The options: mouse sensitivity, vibration and analog movement. The first start of the menu
-    runs it unseen for a frame, which stores these defaults (200, off, off)."""
+    """The options in two columns: turning, vibration, analog movement, captions, window and frame
+    cap on the left; volumes and the interface's size and height on the right. The first start of
+    the menu runs it unseen for a frame, which stores the values set here as the defaults."""
     s = sub_screen("optionsScreen", "Options", "", c)
-    s.child(ui.text("sensitivityLabel", "Mouse sensitivity", pos=(-250, 120), size=(400, 50), font_size=30,
-                    alignment="MiddleRight"))
-    slider = s.child(ui.rect(Obj("sensitivity", name="MouseSensitivity"), pos=(150, 120), size=(360, 28)))
-    slider.child(ui.image("sensitivityBack", f"{UI}StaminaFrame.png", stretch=True))
-    fill = slider.child(ui.rect(Obj("sensitivityFillArea"), stretch=True)) \
-        .child(ui.image("sensitivityFill", f"{UI}StaminaFill.png", stretch=True))
-    handle = slider.child(ui.rect(Obj("sensitivityHandleArea"), stretch=True)) \
-        .child(ui.image("sensitivityHandle", f"{UI}SliderHandle.png", size=(32, 32)))
-    slider.add("Slider", minValue=100, maxValue=800, value=200, wholeNumbers=True,
-               fillRect=Ref(fill, "RectTransform"), handleRect=Ref(handle, "RectTransform"))
-    slider.add("MouseSliderScript", slider=Ref(slider, "Slider"))
-    toggles = {}
-    for i, (id, label) in enumerate((("rumble", "Vibration"), ("analog", "Analog movement"))):
-        y = 30 - i * 80
-        s.child(ui.text(f"{id}Label", label, pos=(-250, y), size=(400, 50), font_size=30, alignment="MiddleRight"))
-        box = s.child(ui.image(id, f"{UI}Toggle_Off.png", pos=(0, y), size=(48, 48), name=label))
-        check = box.child(ui.image(f"{id}Check", f"{UI}Toggle_On.png", stretch=True))
-        box.add("Toggle", isOn=False, graphic=Ref(check, "Image"))
-        toggles[id] = box
-    s.add("OptionsManager", slider=Ref(slider, "Slider"), rumble=Ref(toggles["rumble"], "Toggle"),
-          analog=Ref(toggles["analog"], "Toggle"))
+    # Each column's controls are centred on one line, so the d-pad moves straight up and down them.
+    left, right = -150, 400
+    made = {}
+    # Sliders are named after the preference they set.
+    for i, (id, key, text, low, high, value, whole) in enumerate((
+            ("sensitivity", "MouseSensitivity", "Mouse sensitivity", 100, 800, 200, True),
+            ("masterVolume", "MasterVolume", "Volume", 0, 1, 1, False),
+            ("musicVolume", "MusicVolume", "Music", 0, 1, 1, False),
+            ("effectsVolume", "EffectsVolume", "Voices and effects", 0, 1, 1, False))):
+        x, y = (left, 170) if i == 0 else (right, 170 - (i - 1) * 60)
+        s.child(label(f"{id}Label", text, (x - 280, y)))
+        made[id] = s.child(slider(id, key, (x + 40, y), (260, 26), low, high, value, whole))
+    made["sensitivity"].add("MouseSliderScript", slider=Ref(made["sensitivity"], "Slider"))
+    for i, (id, text, on) in enumerate((("rumble", "Vibration", False), ("analog", "Analog movement", True),
+                                         ("captions", "Captions", False), ("fullscreen", "Fullscreen", False))):
+        y = 110 - i * 60
+        s.child(label(f"{id}Label", text, (left - 280, y)))
+        made[id] = s.child(toggle(id, text, (left + 40, y), on))
+    s.child(label("frameRateLabel", "Frame rate cap", (left - 280, -130)))
+    made["frameRate"] = s.child(slider("frameRate", "FrameRateCap", (left + 40, -130), (260, 26), 0, 4, 0, True))
+    rate = s.child(ui.text("frameRateValue", "No cap", pos=(left + 40, -170), size=(260, 36), font_size=22))
+    s.add("OptionsManager", slider=Ref(made["sensitivity"], "Slider"), rumble=Ref(made["rumble"], "Toggle"),
+          analog=Ref(made["analog"], "Toggle"), masterVolume=Ref(made["masterVolume"], "Slider"),
+          musicVolume=Ref(made["musicVolume"], "Slider"), effectsVolume=Ref(made["effectsVolume"], "Slider"),
+          fullscreen=Ref(made["fullscreen"], "Toggle"), captions=Ref(made["captions"], "Toggle"),
+          frameRateCap=Ref(made["frameRate"], "Slider"), frameRateText=Ref(rate, "Text"))
+    interface_options(s, right)
+    return s
+
+
+def interface_options(s, x):
+    """Five interface sizes and three heights, each a choice of one, stored as they change."""
+    store = [Call(s, "UiSettings.UpdateState")]
+    picked = {}
+    for row, (title, group, choices) in enumerate((
+            ("Interface size", "size", ("Auto", "XL", "L", "M", "S")),
+            ("Interface height", "height", ("Low", "Middle", "High")))):
+        y = -10 - row * 120
+        s.child(ui.text(f"{group}Title", title, pos=(x - 150, y), size=(560, 40), font_size=26))
+        for i, choice in enumerate(choices):
+            cx = x - 390 + i * 100
+            s.child(ui.text(f"{group}{i}Label", choice, pos=(cx, y - 40), size=(90, 30), font_size=20))
+            picked[f"{group}{i}"] = s.child(toggle(f"{group}{i}", f"{title} {choice}", (cx, y - 76), i == 0, 40,
+                                                   group, store))
+    names = ["sAuto", "sXLarge", "sLarge", "sMed", "sSmall", "hLow", "hMed", "hHigh"]
+    ids = [f"size{i}" for i in range(5)] + [f"height{i}" for i in range(3)]
+    s.add("UiSettings", **{n: Ref(picked[i], "Toggle") for n, i in zip(names, ids)})
+    s.add("OnAwakeTrigger", OnEnableEvent=[Call(s, "UiSettings.RestoreState")])
+
+
+def dialog(id, name, size=(640, 340)):
+    """A panel over the controls screen, hidden until the screen's ControlsMenu shows it."""
+    d = ui.rect(Obj(id, name=name, active=False), stretch=True)
+    d.child(ui.image(f"{id}Shade", None, stretch=True, color=(0, 0, 0, 0.6)))
+    d.child(ui.image(f"{id}Panel", f"{UI}Panel.png", size=size, color=(0.08, 0.06, 0.1, 1)))
+    return d
+
+
+def controls_screen(c):
+    """Every action with its key (rebinds the primary slot) and its mouse button (the secondary
+    slot); the texts come from the input manager, so they always say what the keys do."""
+    s = sub_screen("controlsScreen", "Controls", "", c, back_pos=(200, -260))
+    s.child(ui.text("controlsHint", "Click a key to change it. The left column is the keyboard, the right one the mouse.",
+                    pos=(0, 205), size=(1200, 34), font_size=20))
+    menu = Obj("controlsMenu", name="ControlsMenu")
+    labels, keys, mice, buttons = [], [], [], []
+    for i, action in enumerate(ACTIONS):
+        column, row = divmod(i, 8)
+        x, y = -340 + column * 620, 160 - row * 48
+        labels.append(s.child(ui.text(f"action{i}", action, pos=(x - 200, y), size=(200, 40), font_size=22,
+                                      alignment="MiddleRight")))
+        for slot, (kind, dx, operation, texts) in enumerate((("key", 20, "StartRebindKeyboard", keys),
+                                                           ("mouse", 220, "StartRebindMouse", mice))):
+            b = s.child(ui.button(f"{kind}{i}", "", [Call(menu, f"ControlsMenu.{operation}", i)], pos=(x + dx, y),
+                                  size=(190, 42), font_size=18))
+            texts.append(b.children[0])
+            buttons.append(b)
+    reset_all = s.child(ui.button("resetAllButton", "Reset all", [Call(menu, "ControlsMenu.ShowResetConfirmation")],
+                                  pos=(-200, -260)))
+    confirm = s.child(dialog("confirmationPanel", "ConfirmationPanel"))
+    confirm_text = confirm.child(ui.text("confirmText", "", pos=(0, 60), size=(600, 150), font_size=28))
+    for id, text, operation, x in (("rebindButton", "Change", "ConfirmRebind", -200),
+                                   ("clearKeyButton", "Clear", "ResetKey", 0),
+                                   ("cancelRebindButton", "Cancel", "CancelRebind", 200)):
+        confirm.child(ui.button(id, text, [Call(menu, f"ControlsMenu.{operation}")], pos=(x, -100), size=(180, 60)))
+    countdown = s.child(dialog("countdownPanel", "CountdownPanel"))
+    counter = countdown.child(ui.text("counterText", "", size=(600, 320), font_size=30))
+    reset = s.child(dialog("resetConfirmationPanel", "ResetConfirmationPanel"))
+    reset.child(ui.text("resetText", "Put every key back as it was?", pos=(0, 50), size=(600, 100), font_size=30))
+    reset.child(ui.button("confirmResetButton", "Yes", [Call(menu, "ControlsMenu.ConfirmReset")], pos=(-120, -90),
+                          size=(200, 60)))
+    reset.child(ui.button("cancelResetButton", "No", [Call(menu, "ControlsMenu.CancelReset")], pos=(120, -90),
+                          size=(200, 60)))
+    menu.add("ControlsMenu", allButtons=[Ref(b, "Button") for b in buttons + [reset_all, s.back]],
+             buttonTexts=[Ref(t, "Text") for t in keys], secondaryButtonTexts=[Ref(t, "Text") for t in mice],
+             labelTexts=[Ref(t, "Text") for t in labels], panel=Ref(countdown), confirmationPanel=Ref(confirm),
+             resetConfirmationPanel=Ref(reset), counterText=Ref(counter, "Text"), confirmText=Ref(confirm_text, "Text"))
+    s.child(menu)
     return s
 
 
@@ -149,7 +254,7 @@ def main_menu():
                                 alignment="LowerLeft", pivot=(0, 0)))
     best55.add("EndlessTextScript", text=Ref(best55, "Text"), highScoreKey=NOTEBOOKS_55_HIGH_SCORE)
     options = c.child(options_screen(c))
-    controls = c.child(sub_screen("controlsScreen", "Controls", CONTROLS, c))
+    controls = c.child(controls_screen(c))
     c.add("DefaultSettingsScript", options=Ref(options), canvas=Ref(c, "Canvas"))
     made["optionsButton"].add("BasicButtonScript", screen=Ref(options))
     made["controlsButton"].add("BasicButtonScript", screen=Ref(controls))
@@ -334,7 +439,9 @@ def main():
     for name, build in SCENES.items():
         built = build()
         objects, settings = built if isinstance(built, tuple) else (built, None)
-        write_scene(name, objects + [debug.console()], settings, header=HEADER, writer=Writer(strict=args.strict))
+        # Every scene hands the player's settings to the engine as it starts.
+        objects = objects + [Obj("gameSettings", name="Settings").add("GameSettingsScript"), debug.console()]
+        write_scene(name, objects, settings, header=HEADER, writer=Writer(strict=args.strict))
 
 
 if __name__ == "__main__":

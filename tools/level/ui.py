@@ -6,6 +6,8 @@ from scene import Asset, Call, Obj, Ref
 
 REFERENCE = [1280, 720]
 FONT_COLOR = [1, 1, 1, 1]
+# The tint of the control a keyboard or gamepad player has selected.
+SELECTED_COLOR = [1, 0.72, 0.3, 1]
 
 # Anchor points by name: where on the parent an element is pinned.
 ANCHORS = {
@@ -78,7 +80,7 @@ def button(id, label, on_click=(), anchor="center", pos=(0, 0), size=(320, 64), 
     for type_name, fields, operation in own:
         o.add(type_name, **fields)
         calls.append(Call(o, f"{type_name}.{operation}"))
-    o.add("Button", interactable=True, onClick=calls)
+    o.add("Button", interactable=True, onClick=calls, selectedColor=SELECTED_COLOR)
     label_obj = o.child(text(f"{id}Label", label, "center", (0, 0), size, font_size, color=(0.1, 0.05, 0.05, 1)))
     o.add("TextUnderliner", text=Ref(label_obj, "Text"))
     o.add("MouseoverScript",

@@ -3,6 +3,7 @@ import math
 
 import numpy as np
 
+from captions import FAR, NEAR, ROOM, add_caption
 from catalog import add, add_rows
 from synth import (RATE, Clip, band, decay, envelope, fade, glide, layer, loop_reverb, lowpass, mix,
                    noise, overdrive, pad_to, reverb, rng_for, saw, seq, silence, sine, square, t_axis, triangle)
@@ -455,6 +456,16 @@ def register():
         ("GameOverRare.wav", game_over_rare, "Sinking drone that swells into a scream, 5 s", "clip of `GameOverScript.audioDevice`"),
     ]
     add_rows(FX, effects)
+    # The sounds that warn the player.
+    for file, text, speaker, range in [
+        ("Slap.wav", "[Ruler slap]", "Mr. Velko", FAR),
+        ("DoorOpen.wav", "[A door opens]", None, NEAR),
+        ("SwingDoor.wav", "[Doors swing]", None, NEAR),
+        ("Whistle.wav", "[Whistle]", "Principal", ROOM),
+        ("AlarmRing.wav", "[An alarm clock rings]", None, None),
+        ("Hang.wav", "[A deep boom: he is coming]", None, None),
+    ]:
+        add_caption(FX + file, text, speaker, range)
     ambience = [
         ("DoorSlam.wav", amb_slam, "A door slamming far away"),
         ("Pipes.wav", amb_pipes, "Pipes knocking in the walls"),

@@ -12,6 +12,7 @@ from typing import Callable, Optional
 
 import numpy as np
 
+from captions import FAR, NEAR, ROOM, add_caption
 from catalog import add
 from synth import RATE, Clip, band, echo, overdrive, reverb, ring, rng_for
 
@@ -153,13 +154,35 @@ AMBIENT_VOICES = [
 ]
 
 
+# The name each speaker's captions show, and how far away a caption of theirs is still given
+# (None: everywhere, as the teacher's lines come from the game itself).
+CAPTIONED = {
+    "Velko": ("Mr. Velko", None),
+    "Principal": ("Principal", ROOM),
+    "Playtime": ("Playtime", ROOM),
+    "Bully": ("Bully", NEAR),
+    "FirstPrize": ("First Prize", ROOM),
+    "Sweeper": ("Sweeper", FAR),
+    "Doctor": ("Doctor", None),
+    "Recording": ("Recording", NEAR),
+    "Ghost": ("A whisper", None),
+    "GhostGirl": ("A child", None),
+}
+
+
+def caption_words(words):
+    return words[0].upper() + words[1:]
+
+
 def register():
     for who, file, words, what, wiring in LINES:
         path = f"{VOICES}{who}/{file}.wav"
         add(path, f"{what}: \"{words}\"", wiring, lambda w=who, t=words, p=path: speak(SPEAKERS[w], t, p))
+        add_caption(path, caption_words(words), *CAPTIONED[who])
     for who, file, words, what in AMBIENT_VOICES:
         path = f"Sounds/Ambience/{file}.wav"
         add(path, f"{what}: \"{words}\"", "`AmbienceScript.sounds`", lambda w=who, t=words, p=path: speak(SPEAKERS[w], t, p))
+        add_caption(path, caption_words(words), *CAPTIONED[who])
 
 
 register()

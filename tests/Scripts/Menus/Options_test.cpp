@@ -1,12 +1,17 @@
 // The options and their first-run defaults, on small scenes and on the game's own menu.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "Platform/Audio/AudioMixer.h"
+#include "Platform/Core/Application.h"
 #include "Platform/Core/Math.h"
 #include "Platform/Core/Screen.h"
 #include "Platform/Prefs/Prefs.h"
 #include "Platform/UI/Canvas.h"
 #include "Platform/UI/CanvasScaler.h"
 #include "Platform/UI/Slider.h"
+#include "Platform/UI/Text.h"
 #include "Platform/UI/Toggle.h"
 #include "Scripts/Menus/DefaultSettingsScript.h"
 #include "Scripts/Menus/MenuClicks.h"
@@ -93,7 +98,9 @@ TEST(Options, TheMenuStoresTheDefaultsAndTheGameThenTurnsWithTheMouse) {
   EXPECT_EQ(world.prefs().GetInt("OptionsSet"), 1);
   EXPECT_FLOAT_EQ(world.prefs().GetFloat("MouseSensitivity"), 200);
   EXPECT_EQ(world.prefs().GetInt("Rumble"), 0);
-  EXPECT_EQ(world.prefs().GetInt("AnalogMove"), 0);
+  EXPECT_EQ(world.prefs().GetInt("AnalogMove"), 1) << "so the arrow keys and the left stick walk";
+  for (const char* key : {"MasterVolume", "MusicVolume", "EffectsVolume"}) EXPECT_FLOAT_EQ(world.prefs().GetFloat(key), 1) << key;
+  for (const char* key : {"Fullscreen", "Captions", "FrameRateCap"}) EXPECT_EQ(world.prefs().GetInt(key, -1), 0) << key;
   EXPECT_FALSE(OptionsScreen(world, "Menu").activeSelf());
   test::ClickOn(world, "storyButton");
   world.Step(2);
@@ -103,6 +110,72 @@ TEST(Options, TheMenuStoresTheDefaultsAndTheGameThenTurnsWithTheMouse) {
   world.Axis("Mouse X", 0.01f);  // 2 degrees a frame at 200
   world.Step(5);
   EXPECT_NEAR(math::DeltaAngle(before, player.eulerAngles().y), 10, 0.01f);
+}
+
+TEST(Options, AStoreEditedByHandGivesTheDefaultsWithOneWarning) {
+  test::TestWorld world;
+  world.prefs().SetInt("OptionsSet", 1);
+  world.prefs().SetString("MouseSensitivity", "fast");
+  world.prefs().SetFloat("MasterVolume", 7);
+  world.prefs().SetFloat("MusicVolume", std::nanf(""));
+  world.prefs().SetInt("EffectsVolume", 0);  // a whole number where a float belongs is that number
+  world.prefs().SetInt("UiSize", 9);
+  world.prefs().SetFloat("Captions", 1);
+  world.prefs().SetString("AnalogMove", "yes");
+  world.prefs().SetInt("FrameRateCap", -30);
+  world.engine().LoadSceneNow("MainMenu");
+  world.Step(2);
+  EXPECT_EQ(world.CountLog(LogType::Warning), 1);
+  EXPECT_FLOAT_EQ(world.prefs().GetFloat("MouseSensitivity"), 200);
+  EXPECT_FLOAT_EQ(world.prefs().GetFloat("MasterVolume"), 1);
+  EXPECT_FLOAT_EQ(world.prefs().GetFloat("MusicVolume"), 1);
+  EXPECT_EQ(world.prefs().GetInt("EffectsVolume", -1), 0);
+  EXPECT_EQ(world.prefs().GetInt("UiSize", -1), 0);
+  EXPECT_EQ(world.prefs().GetInt("Captions", -1), 0);
+  EXPECT_EQ(world.prefs().GetInt("AnalogMove"), 1);
+  EXPECT_EQ(world.prefs().GetInt("FrameRateCap", -1), 0);
+
+  test::ClickOn(world, "optionsButton");
+  world.Step();
+  EXPECT_FLOAT_EQ(world.Object("MouseSensitivity").GetComponent<Slider>()->value(), 200);
+  EXPECT_FLOAT_EQ(world.Object("EffectsVolume").GetComponent<Slider>()->value(), 0);
+  EXPECT_TRUE(world.Object("Analog movement").GetComponent<Toggle>()->isOn());
+  EXPECT_EQ(world.CountLog(LogType::Warning), 1) << "the mended store is not warned about again";
+}
+
+TEST(Options, VolumesWindowAndFrameCapTakeEffectAsTheyChange) {
+  {
+    test::TestWorld world;
+    world.engine().LoadSceneNow("MainMenu");
+    world.Step(2);
+    test::ClickOn(world, "optionsButton");
+    world.Step();
+    world.Object("MusicVolume").GetComponent<Slider>()->SetValue(0.25f);
+    world.Object("Fullscreen").GetComponent<Toggle>()->SetIsOn(true);
+    world.Object("FrameRateCap").GetComponent<Slider>()->SetValue(2);
+    world.Step();
+    EXPECT_FLOAT_EQ(world.engine().Get<AudioMixer>().volumes().music, 0.25f);
+    EXPECT_TRUE(Screen::fullScreen);
+    EXPECT_EQ(Application::targetFrameRate, 60);
+    EXPECT_EQ(Application::vSyncCount, 0);
+    EXPECT_EQ(world.prefs().GetInt("FrameRateCap"), 60);
+    EXPECT_EQ(world.Object("frameRateValue").GetComponent<Text>()->text, "60 fps");
+    Screen::fullScreen = false;
+  }
+
+  // A new run of the menu shows what was stored.
+  test::TestWorld again;
+  again.prefs().SetInt("OptionsSet", 1);
+  again.prefs().SetFloat("MusicVolume", 0.25f);
+  again.prefs().SetInt("FrameRateCap", 60);
+  again.engine().LoadSceneNow("MainMenu");
+  again.Step(2);
+  EXPECT_FLOAT_EQ(again.engine().Get<AudioMixer>().volumes().music, 0.25f) << "applied as the scene starts";
+  test::ClickOn(again, "optionsButton");
+  again.Step();
+  EXPECT_FLOAT_EQ(again.Object("MusicVolume").GetComponent<Slider>()->value(), 0.25f);
+  EXPECT_FLOAT_EQ(again.Object("FrameRateCap").GetComponent<Slider>()->value(), 2);
+  EXPECT_EQ(again.prefs().GetInt("FrameRateCap"), 60);
 }
 
 // An interface canvas scaled for 1280x720, with one element the height option moves and one it does not.
@@ -149,6 +222,17 @@ TEST(Options, TheInterfaceHeightRaisesTheListedElementsInWholePixels) {
   }
   Screen::width = savedWidth;
   Screen::height = savedHeight;
+}
+
+TEST(Options, TheSchoolsInterfaceFollowsTheSizeAndHeight) {
+  test::TestWorld world;
+  world.prefs().SetInt("UiSize", 3);
+  world.prefs().SetInt("UiHeight", 2);
+  world.engine().LoadSceneNow("School");
+  world.Step(2);
+  EXPECT_EQ(world.Object("HUD").GetComponent<CanvasScaler>()->referenceResolution, Vector2(900, 720));
+  const Rect stamina = world.Object("Stamina").GetComponent<RectTransform>()->screenRect();
+  EXPECT_NEAR(stamina.min.y, Screen::height / 4 + 24 * world.Object("HUD").GetComponent<Canvas>()->scaleFactor(), 1);
 }
 
 // The interface options, restored when the screen is shown (here, as the scene loads).

@@ -121,7 +121,7 @@ TEST(PlayerMovement, TurnsByTheMouseAxisPerFrame) {
   };
   const Case cases[] = {
       {"per frame, not per second", true, false, false, 20},
-      {"no stored sensitivity: no turning", false, false, false, 0},
+      {"no stored sensitivity: the first-run 200, 2000 degrees", false, false, false, -160},
       {"paused: no turning", true, true, false, 0},
       {"upside down: the other way", true, false, true, -20},
   };

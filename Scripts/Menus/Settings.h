@@ -1,0 +1,53 @@
+#pragma once
+// The player's settings in the preference store: every option key with its first-run value and
+// the values it may hold. Readers go through here, so a store edited by hand (a text where a number
+// belongs, a volume of 7) reads as the defaults instead of leaving a control stuck out of reach.
+#include <cstdint>
+#include <string>
+
+namespace zudav {
+
+struct IntSetting {
+  const char* key;
+  int32_t fallback;
+  int32_t min, max;
+};
+
+struct FloatSetting {
+  const char* key;
+  float fallback;
+  float min, max;
+};
+
+namespace settings {
+
+inline constexpr FloatSetting kMouseSensitivity{"MouseSensitivity", 200, 0, 800};
+inline constexpr IntSetting kRumble{"Rumble", 0, 0, 1};
+// On by default: the arrow keys and the left stick move the player only in analog mode.
+inline constexpr IntSetting kAnalogMove{"AnalogMove", 1, 0, 1};
+inline constexpr IntSetting kUiSize{"UiSize", 0, 0, 4};
+inline constexpr IntSetting kUiHeight{"UiHeight", 0, 0, 2};
+inline constexpr FloatSetting kMasterVolume{"MasterVolume", 1, 0, 1};
+inline constexpr FloatSetting kMusicVolume{"MusicVolume", 1, 0, 1};
+inline constexpr FloatSetting kEffectsVolume{"EffectsVolume", 1, 0, 1};
+inline constexpr IntSetting kFullscreen{"Fullscreen", 0, 0, 1};
+inline constexpr IntSetting kCaptions{"Captions", 0, 0, 1};
+// Frames a second; 0 is no cap (vertical sync alone paces the window).
+inline constexpr IntSetting kFrameRateCap{"FrameRateCap", 0, 0, 1000};
+
+// The stored value, or the fallback when the key is absent.
+int32_t Get(const IntSetting& setting);
+float Get(const FloatSetting& setting);
+bool IsOn(const IntSetting& setting);
+
+// Replaces every option value of the wrong kind or out of its range by its fallback and logs one
+// warning naming them; returns whether anything was mended. An integer where a float belongs is
+// taken as that number, as a hand-written file says 200 for 200.0.
+bool Repair();
+
+// Hands the stored volumes, window mode and frame-rate cap to the engine. The log console's frame
+// rate command stores "FrameRateCap" and calls this too, so there is one cap.
+void Apply();
+
+}  // namespace settings
+}  // namespace zudav

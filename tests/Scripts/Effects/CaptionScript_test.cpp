@@ -1,0 +1,133 @@
+// Captions: the line shows who speaks while a captioned clip plays within hearing, and only then.
+#include <gtest/gtest.h>
+
+#include "Platform/Audio/AudioClip.h"
+#include "Platform/Audio/AudioSource.h"
+#include "Platform/Core/SceneObject.h"
+#include "Platform/Prefs/Prefs.h"
+#include "Platform/UI/Text.h"
+#include "support/TempDirectory.h"
+#include "support/TestWorld.h"
+
+namespace zudav {
+namespace {
+
+// A listener at the origin, a speaker 30 units away, and the HUD's captions line.
+const char* kScene = R"({"objects": [
+  {"id": "ears", "components": [{"type": "AudioListener"}]},
+  {"id": "speaker", "position": [30, 0, 0], "components": [{"type": "AudioSource", "playOnAwake": false}]},
+  {"id": "hud", "components": [{"type": "Canvas"},
+    {"type": "CaptionScript", "captionText": "line", "panel": "panel"}],
+   "children": [
+    {"id": "panel", "active": false, "components": [{"type": "RectTransform"}]},
+    {"id": "line", "components": [{"type": "Text"}]}]}]})";
+
+class Captions : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    world.UseAssets(assets.path().string());
+    Write("Sounds/Line.caption.json", R"({"speaker": "Mr. Velko", "text": "Find my notebooks."})");
+    Write("Sounds/Door.caption.json", R"({"text": "[A door opens]", "range": 20})");
+    Write("Sounds/Far.caption.json", R"({"text": "[Footsteps]", "range": 40})");
+    Write("Sounds/Broken.caption.json", R"({"speaker": 3})");
+  }
+
+  void Write(const std::string& file, const std::string& json) { test::TempDirectory::Write(assets / file, json); }
+
+  // A second-long clip named as if it were loaded from `path`.
+  std::shared_ptr<AudioClip> Clip(const std::string& path) {
+    auto clip = AudioClip::FromSamples(std::vector<float>(1000, 0.1f), 1, 1000);
+    clip->path = path;
+    return clip;
+  }
+
+  void Start(bool captionsOn) {
+    if (captionsOn) Prefs::SetInt("Captions", 1);
+    world.LoadJson(kScene);
+    world.Step();
+  }
+
+  AudioSource& speaker() { return *world.Object("speaker").GetComponent<AudioSource>(); }
+  std::string shown() { return world.Object("hud").transform().Find("line")->gameObject().GetComponent<Text>()->text; }
+  bool panelShown() { return world.Object("hud").transform().Find("panel")->gameObject().activeSelf(); }
+
+  test::TempDirectory assets;
+  test::TestWorld world;
+};
+
+TEST_F(Captions, ALineShowsItsSpeakerWhileItPlays) {
+  Start(true);
+  speaker().PlayOneShot(Clip("Sounds/Line.wav"));
+  world.Step();
+  EXPECT_EQ(shown(), "<color=#ffd24d>Mr. Velko:</color> Find my notebooks.");
+  EXPECT_TRUE(panelShown());
+  world.StepSeconds(1.1f);
+  EXPECT_EQ(shown(), "");
+  EXPECT_FALSE(panelShown());
+}
+
+TEST_F(Captions, OnlySoundsWithinTheirRangeAndLoudEnoughGetACaption) {
+  struct Case {
+    const char* name;
+    const char* clip;
+    float volume;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"in range", "Sounds/Far.wav", 1, "[Footsteps]"},
+      {"beyond its range", "Sounds/Door.wav", 1, ""},
+      {"too quiet to hear", "Sounds/Line.wav", 0.01f, ""},
+      {"no caption file", "Sounds/Silent.wav", 1, ""},
+      {"made in code", "", 1, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Start(true);
+    speaker().PlayOneShot(Clip(c.clip), c.volume);
+    world.Step();
+    EXPECT_EQ(shown(), c.expected);
+  }
+}
+
+TEST_F(Captions, AreOffUntilThePlayerSwitchesThemOn) {
+  Start(false);
+  speaker().PlayOneShot(Clip("Sounds/Line.wav"));
+  world.Step();
+  EXPECT_EQ(shown(), "");
+}
+
+TEST_F(Captions, StopWithTheirSourceAndStackTheNewestLast) {
+  Start(true);
+  AudioSource& source = speaker();
+  source.clip = Clip("Sounds/Line.wav");
+  source.loop = true;
+  source.Play();
+  world.StepSeconds(3);
+  EXPECT_EQ(shown(), "<color=#ffd24d>Mr. Velko:</color> Find my notebooks.") << "a looping line lasts";
+  source.PlayOneShot(Clip("Sounds/Far.wav"));
+  world.Step();
+  EXPECT_EQ(shown(), "<color=#ffd24d>Mr. Velko:</color> Find my notebooks.\n[Footsteps]");
+  source.Stop();
+  world.Step();
+  EXPECT_EQ(shown(), "");
+}
+
+TEST_F(Captions, ABrokenCaptionFileIsWarnedAboutOnceAndShowsNothing) {
+  Start(true);
+  for (int i = 0; i < 3; ++i) speaker().PlayOneShot(Clip("Sounds/Broken.wav"));
+  world.Step();
+  EXPECT_EQ(shown(), "");
+  EXPECT_EQ(world.CountLog(LogType::Warning), 1);
+}
+
+TEST(CaptionsInTheSchool, TheWelcomeSaidAsTheGameStartsIsShown) {
+  test::TestWorld world;
+  Prefs::SetInt("Captions", 1);
+  world.engine().LoadSceneNow("School");
+  world.Step(2);
+  EXPECT_EQ(world.Object("Captions").GetComponent<Text>()->text.rfind("<color=#ffd24d>Mr. Velko:</color> Hello", 0), 0u);
+  EXPECT_TRUE(world.Object("CaptionPanel").activeSelf());
+}
+
+}  // namespace
+}  // namespace zudav
