@@ -60,7 +60,8 @@ Options ParseCommandLine(const std::vector<std::string>& arguments) {
       o.carefulBot = kind == "careful";
     } else if (arg == "--dt") {
       o.dt = Number<float>(arg, value());
-      if (!(o.dt > 0)) throw UsageError("--dt expects a number of seconds above 0");
+      // A longer frame than a second would only be cut to the longest frame the game allows.
+      if (!(o.dt > 0 && o.dt <= 1)) throw UsageError("--dt expects a number of seconds above 0 and at most 1");
     } else {
       throw UsageError("unknown argument \"" + arg + "\"");
     }

@@ -8,6 +8,27 @@
 #include "App/Session.h"
 
 namespace zudav {
+namespace {
+
+// A message quotes what it was given (a scene name, a path); control characters in it are shown
+// escaped so that the message stays one line.
+std::string OneLine(const std::string& message) {
+  std::string out;
+  for (const char c : message) {
+    if (c == '\n') out += "\\n";
+    else if (c == '\r') out += "\\r";
+    else if (c == '\t') out += "\\t";
+    else if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7f) out += c;
+    else {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\x%02x", static_cast<unsigned char>(c));
+      out += escaped;
+    }
+  }
+  return out;
+}
+
+}  // namespace
 
 int RunFromCommandLine(int argc, char** argv) {
   try {
@@ -28,7 +49,7 @@ int RunFromCommandLine(int argc, char** argv) {
     session.Finish();
     return 0;
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "zudav: %s\n", e.what());
+    std::fprintf(stderr, "zudav: %s\n", OneLine(e.what()).c_str());
     return 2;
   }
 }

@@ -25,8 +25,10 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string ReadFile(const std::string& path) {
+  std::error_code ec;
+  if (fs::exists(path, ec) && !fs::is_regular_file(path, ec)) throw UsageError("--script " + path + " is not a file");
   std::ifstream in(path, std::ios::binary);
-  if (!in) throw std::runtime_error("cannot read the script " + path);
+  if (!in) throw UsageError("--script " + path + " cannot be read");
   std::ostringstream text;
   text << in.rdbuf();
   return text.str();
@@ -126,7 +128,8 @@ void Session::Frame(float realDeltaTime) {
   if (bot_) bot_->BeforeFrame(Time::frameCount + 1);
   const auto start = std::chrono::steady_clock::now();
   engine_->Step(realDeltaTime);
-  times_.Add(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+  // Kept only when asked for: a run of millions of frames would otherwise grow by every one.
+  if (options_.bench) times_.Add(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
   if (script_) script_->AfterFrame();
 }
 

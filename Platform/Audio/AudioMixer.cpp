@@ -37,9 +37,11 @@ void AudioMixer::EndFrame(float realDt) {
 
 void NullAudioDevice::FrameEnded(AudioMixer& mixer, float realDt) {
   owed_ += static_cast<double>(realDt) * AudioMixer::kSampleRate;
-  const int frames = static_cast<int>(std::floor(owed_ + 1e-6));
-  owed_ -= frames;
-  mixer.Advance(frames);
+  const double whole = std::floor(owed_ + 1e-6);
+  owed_ -= whole;
+  // A frame longer than a minute moves the sound on by a minute: every clip of ours has ended or
+  // looped by then, and the count stays far inside an int.
+  mixer.Advance(static_cast<int>(std::min(whole, 60.0 * AudioMixer::kSampleRate)));
 }
 
 // ---- mixing (any thread, under the lock) ------------------------------------------------------
@@ -127,8 +129,8 @@ void AudioMixer::Advance(int frames) {
     if (skipped > 0 && !channel->paused) {
       if (channel->main && !SkipVoice(*channel->main, skipped, channel->pitch, channel->loop)) channel->main.reset();
       auto& shots = channel->oneShots;
-      shots.erase(std::remove_if(shots.begin(), shots.end(),
-                                 [&](Voice& v) { return !SkipVoice(v, skipped, channel->pitch, false); }),
+      const float pitch = channel->pitch;
+      shots.erase(std::remove_if(shots.begin(), shots.end(), [&](Voice& v) { return !SkipVoice(v, skipped, pitch, false); }),
                   shots.end());
     }
     std::fill(unheard.begin(), unheard.begin() + mixed * kChannels, 0.0f);

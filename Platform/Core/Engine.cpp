@@ -1,5 +1,7 @@
 #include "Platform/Core/Engine.h"
 
+#include <cmath>
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -320,7 +322,14 @@ void Engine::Step(float realDeltaTime) {
 
   fixedAccumulator_ += Time::deltaTime;
   const float frameDelta = Time::deltaTime;
-  while (Time::timeScale > 0 && fixedAccumulator_ + 1e-7 >= Time::fixedDeltaTime) {
+  // A frame runs at most the fixed steps of the longest frame allowed (17 at the defaults); time
+  // beyond them is dropped, so a huge time scale slows the game down rather than never ending.
+  const int maxSteps = static_cast<int>(std::ceil(Time::maximumDeltaTime / Time::fixedDeltaTime));
+  for (int steps = 0; Time::timeScale > 0 && fixedAccumulator_ + 1e-7 >= Time::fixedDeltaTime; ++steps) {
+    if (steps == maxSteps) {
+      fixedAccumulator_ = std::fmod(fixedAccumulator_, Time::fixedDeltaTime);
+      break;
+    }
     fixedAccumulator_ -= Time::fixedDeltaTime;
     Time::inFixedStep = true;
     Time::deltaTime = Time::fixedDeltaTime;

@@ -19,6 +19,8 @@ namespace zudav {
 namespace {
 
 constexpr int kMaxLayersPerTile = 8;
+// A level's nav mesh holds at most this many tiles (the school needs a few hundred).
+constexpr int kMaxTiles = 16384;
 // A scene load builds the tiles' layers on up to this many threads.
 constexpr unsigned kBuildThreads = 4;
 constexpr int kMaxObstacles = 256;
@@ -139,6 +141,14 @@ TileGrid Grid(const TriangleSoup& level, const NavSettings& settings) {
   g.tris.assign(level.indices.begin(), level.indices.end());
   const int triCount = static_cast<int>(g.tris.size() / 3);
   rcCalcBounds(g.verts, g.vertexCount, cfg.bmin, cfg.bmax);
+  // Counted in doubles first: a level spread over a huge area would overflow Recast's ints and the
+  // tile lists' allocation.
+  const double tilesAcross = std::ceil((double(cfg.bmax[0]) - cfg.bmin[0]) / cfg.cs / cfg.tileSize) + 1;
+  const double tilesDeep = std::ceil((double(cfg.bmax[2]) - cfg.bmin[2]) / cfg.cs / cfg.tileSize) + 1;
+  if (!(tilesAcross * tilesDeep <= kMaxTiles))
+    throw std::runtime_error("the level spans " + std::to_string(static_cast<long long>(cfg.bmax[0] - cfg.bmin[0])) + " x " +
+                             std::to_string(static_cast<long long>(cfg.bmax[2] - cfg.bmin[2])) +
+                             " units, more than the " + std::to_string(kMaxTiles) + " tiles a nav mesh holds");
   int gridWidth = 0, gridHeight = 0;
   rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &gridWidth, &gridHeight);
   g.tilesX = (gridWidth + cfg.tileSize - 1) / cfg.tileSize;

@@ -1,5 +1,6 @@
 #include "Platform/Prefs/PrefValueJson.h"
 
+#include <cmath>
 #include <limits>
 
 namespace zudav {
@@ -10,7 +11,11 @@ nlohmann::json ToJson(const PrefValue& value) {
 
 std::optional<PrefValue> PrefValueFromJson(const nlohmann::json& value) {
   if (value.is_string()) return value.get<std::string>();
-  if (value.is_number_float()) return value.get<float>();
+  if (value.is_number_float()) {
+    const double v = value.get<double>();
+    if (!(std::abs(v) <= std::numeric_limits<float>::max())) return std::nullopt;  // beyond a float
+    return static_cast<float>(v);
+  }
   if (value.is_number_integer()) {
     // Unsigned numbers above the signed range read as the signed maximum; both are out of range.
     const auto v = value.is_number_unsigned() && value.get<uint64_t>() > std::numeric_limits<int64_t>::max()

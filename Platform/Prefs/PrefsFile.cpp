@@ -1,9 +1,11 @@
 #include "Platform/Prefs/PrefsFile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -26,14 +28,28 @@ struct Unreadable : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// Written in full and flushed to the disk before it replaces the old file.
-void WriteAtomically(const std::string& path, const std::string& text) {
-  const fs::path target(path);
+// A temporary file older than this belongs to a save that was killed; younger ones may be another
+// game's save in progress.
+constexpr auto kStaleTemporary = std::chrono::minutes(10);
+
+std::string TemporaryPrefix(const fs::path& target) { return target.filename().string() + ".tmp."; }
+
+// The file a save replaces: a link's target, so the link stays a link.
+fs::path SaveTarget(const std::string& path) {
+  std::error_code ec;
+  if (!fs::is_symlink(path, ec)) return path;
+  const fs::path resolved = fs::weakly_canonical(path, ec);
+  return ec ? fs::path(path) : resolved;
+}
+
+// Written in full to a temporary file of its own in the same folder (games sharing one file never
+// share a temporary) and flushed to the disk before it replaces the old file.
+void WriteAtomically(const fs::path& target, const std::string& text) {
   if (target.has_parent_path()) fs::create_directories(target.parent_path());
-  const std::string temporary = path + ".tmp";
-  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  std::string temporary = (target.parent_path() / (TemporaryPrefix(target) + "XXXXXX")).string();
+  const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
   if (fd < 0) throw std::runtime_error(std::strerror(errno));
-  int error = 0;
+  int error = ::fchmod(fd, 0644) == 0 ? 0 : errno;
   for (size_t written = 0; written < text.size() && error == 0;) {
     const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
     if (n >= 0) written += static_cast<size_t>(n);
@@ -41,11 +57,33 @@ void WriteAtomically(const std::string& path, const std::string& text) {
   }
   if (error == 0 && ::fsync(fd) != 0) error = errno;
   ::close(fd);
-  if (error == 0 && ::rename(temporary.c_str(), path.c_str()) != 0) error = errno;
+  if (error == 0 && ::rename(temporary.c_str(), target.c_str()) != 0) error = errno;
   if (error != 0) {
     ::unlink(temporary.c_str());
     throw std::runtime_error(std::strerror(error));
   }
+}
+
+void RemoveStaleTemporaries(const fs::path& target) {
+  std::error_code ec;
+  const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+  const std::string prefix = TemporaryPrefix(target);
+  const auto now = fs::file_time_type::clock::now();
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name.rfind(prefix, 0) != 0 || !it->is_regular_file(ec)) continue;
+    const auto written = it->last_write_time(ec);
+    if (!ec && now - written > kStaleTemporary) fs::remove(it->path(), ec);
+  }
+}
+
+// The first of NAME.corrupt, NAME.corrupt.1, … that is free, so every damaged file is kept.
+std::string FreeCorruptName(const std::string& path) {
+  std::error_code ec;
+  std::string name = path + ".corrupt";
+  for (int n = 1; fs::symlink_status(name, ec).type() != fs::file_type::not_found; ++n)
+    name = path + ".corrupt." + std::to_string(n);
+  return name;
 }
 
 }  // namespace
@@ -54,7 +92,13 @@ PrefsFile::PrefsFile(std::string path) : path_(std::move(path)) { Load(); }
 
 void PrefsFile::Load() {
   std::error_code ec;
-  if (!fs::exists(path_, ec)) return;
+  const fs::file_status status = fs::status(path_, ec);
+  if (status.type() == fs::file_type::not_found) return;
+  if (status.type() != fs::file_type::regular) {
+    Log::Warning("The preference path " + path_ + " is not a file; the defaults apply and nothing is saved there");
+    return;
+  }
+  RemoveStaleTemporaries(SaveTarget(path_));
   try {
     std::ifstream in(path_, std::ios::binary);
     if (!in) throw Unreadable("it cannot be opened");
@@ -63,7 +107,7 @@ void PrefsFile::Load() {
     Json doc;
     try {
       doc = Json::parse(text.str());
-    } catch (const Json::parse_error& e) {
+    } catch (const Json::exception& e) {  // a syntax error, or a number beyond a double
       throw Unreadable(e.what());
     }
     if (!doc.is_object()) throw Unreadable("it is not a JSON object");
@@ -75,7 +119,7 @@ void PrefsFile::Load() {
     }
     values_ = std::move(values);
   } catch (const Unreadable& e) {
-    const std::string aside = path_ + ".corrupt";
+    const std::string aside = FreeCorruptName(path_);
     fs::rename(path_, aside, ec);
     Log::Warning("The preferences in " + path_ + " could not be read (" + e.what() + "); " +
                  (ec ? "the file could not be moved aside (" + ec.message() + ")" : "the file was moved to " + aside) +
@@ -87,7 +131,11 @@ void PrefsFile::Save() {
   Json doc = Json::object();
   for (auto& [key, value] : values_) doc[key] = ToJson(value);
   try {
-    WriteAtomically(path_, doc.dump(2) + "\n");
+    std::error_code ec;
+    const fs::file_status status = fs::status(path_, ec);
+    if (status.type() != fs::file_type::not_found && status.type() != fs::file_type::regular)
+      throw std::runtime_error("the path is not a file");
+    WriteAtomically(SaveTarget(path_), doc.dump(2) + "\n");
   } catch (const std::exception& e) {
     Log::Warning("The preferences could not be saved to " + path_ + ": " + e.what());
   }

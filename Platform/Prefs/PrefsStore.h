@@ -20,9 +20,11 @@ class PrefsStore {
   float GetFloat(const std::string& key, float defaultValue = 0) const { return Get(key, defaultValue); }
   std::string GetString(const std::string& key, const std::string& defaultValue = "") const { return Get(key, defaultValue); }
   void SetInt(const std::string& key, int32_t value) { values_[key] = value; }
-  void SetFloat(const std::string& key, float value) { values_[key] = value; }
+  // A float that is not finite is refused with a warning and the key keeps its value: the file
+  // could not hold it, and the next start would have to throw the whole file away.
+  void SetFloat(const std::string& key, float value) { Set(key, value); }
   void SetString(const std::string& key, const std::string& value) { values_[key] = value; }
-  void Set(const std::string& key, PrefValue value) { values_[key] = std::move(value); }
+  void Set(const std::string& key, PrefValue value);
   void DeleteKey(const std::string& key) { values_.erase(key); }
   void DeleteAll() { values_.clear(); }
 

@@ -191,7 +191,9 @@ void PropertyPath::Write(const Json& value) const {
   NameContext names;
   switch (kind_) {
     case Kind::TimeScale:
-      if (!value.is_number() || value.get<double>() < 0) Fail("the time scale is a number of at least 0");
+      // Beyond 100 a frame's game time outruns any fixed-step budget; that is as far as engines allow.
+      if (!value.is_number() || !(value.get<double>() >= 0 && value.get<double>() <= 100))
+        Fail("the time scale is a number from 0 to 100");
       Time::timeScale = value.get<float>();
       return;
     case Kind::SceneName:

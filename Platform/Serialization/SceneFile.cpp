@@ -1,6 +1,8 @@
 #include "Platform/Serialization/SceneFile.h"
 
+#include <algorithm>
 #include <map>
+#include <optional>
 #include <regex>
 #include <set>
 
@@ -40,6 +42,20 @@ T Read(const Json& j, ReadContext& ctx) {
   Codec<T>::Read(value, j, ctx);
   return value;
 }
+
+// A text property of an entry, `fallback` when absent; another kind of value is a FieldError.
+std::string TextOr(const Json& entry, const char* key, const std::string& fallback) {
+  if (!entry.is_object() || !entry.contains(key)) return fallback;
+  if (!entry[key].is_string()) throw FieldError("expected a text");
+  return entry[key].get<std::string>();
+}
+
+// Deeper than any level of ours; a prefab chain or a damaged file would otherwise recurse until the
+// stack ends.
+constexpr int kMaxObjectDepth = 64;
+// More objects than any level of ours: prefabs that include each other several times over would
+// otherwise multiply without end.
+constexpr size_t kMaxObjects = 500000;
 
 struct Located {
   const Source* source;
@@ -137,15 +153,28 @@ class SceneReader : public ReadContext {
       throw SceneLoadError(source->label + ":" + std::to_string(e.line) + ": " + e.what());
     }
     if (!root.is_object()) throw SceneLoadError(source->label + ":1: a prefab is one object entry");
+    const auto typeOf = [&](const Json& comp, const Located& at) {
+      if (!comp.is_object()) Fail(at, "components", "a component entry must be a JSON object");
+      try {
+        return TextOr(comp, "type", "");
+      } catch (const FieldError& e) {
+        Fail(at, "type", e.what());
+      }
+    };
+    const Located inPrefab{source, TextOr(root, "id", ""), where.label};
+    for (const char* list : {"components", "children"})
+      if (root.contains(list) && !root[list].is_array()) Fail(inPrefab, list, "expected an array");
     for (auto& [key, value] : entry.items()) {
       if (key == "prefab" || key == "id") continue;
+      if ((key == "children" || key == "components") && !value.is_array()) Fail(where, key, "expected an array");
       if (key == "children") {
         for (auto& child : value) root["children"].push_back(child);
       } else if (key == "components") {
         for (auto& comp : value) {
+          const std::string type = typeOf(comp, where);
           bool merged = false;
           for (auto& own : root["components"]) {
-            if (own.value("type", "") != comp.value("type", "")) continue;
+            if (typeOf(own, inPrefab) != type) continue;
             for (auto& [f, v] : comp.items()) own[f] = v;
             merged = true;
             break;
@@ -159,23 +188,45 @@ class SceneReader : public ReadContext {
     return root;
   }
 
-  void ReadObject(const Json& rawEntry, Transform* parent, const Source& rawSource, const std::string& scope) {
-    const std::string localId = rawEntry.is_object() ? rawEntry.value("id", "") : "";
-    Located where{&rawSource, localId, localId.empty() ? rawEntry.value("name", "(unnamed)") : localId};
+  void ReadObject(const Json& rawEntry, Transform* parent, const Source& rawSource, const std::string& scope, int depth = 0) {
+    Located where{&rawSource, "", "(unnamed)"};
     if (!rawEntry.is_object()) Fail(where, "", "an object entry must be a JSON object");
+    std::string localId;
+    try {
+      localId = TextOr(rawEntry, "id", "");
+      where.label = TextOr(rawEntry, "name", "(unnamed)");
+    } catch (const FieldError& e) {
+      Fail(where, rawEntry.contains("id") && !rawEntry["id"].is_string() ? "id" : "name", e.what());
+    }
+    where.localId = localId;
+    if (!localId.empty()) where.label = localId;
+    if (depth > kMaxObjectDepth) Fail(where, "children", "objects nest deeper than " + std::to_string(kMaxObjectDepth) + " levels");
+    if (++objectCount_ > kMaxObjects) Fail(where, "", "more than " + std::to_string(kMaxObjects) + " objects");
 
     const Source* source = &rawSource;
     Json expanded;
     std::string innerScope = scope;
     const Json* entry = &rawEntry;
+    std::optional<InstanceChain> chain;
     if (rawEntry.contains("prefab")) {
+      if (rawEntry["prefab"].is_string()) {
+        const std::string path = rawEntry["prefab"].get<std::string>();
+        if (std::find(expanding_.begin(), expanding_.end(), path) != expanding_.end())
+          Fail(where, "prefab", "prefab \"" + path + "\" contains an instance of itself");
+        chain.emplace(expanding_, path);
+      }
       expanded = ExpandPrefab(rawEntry, where, source);
       entry = &expanded;
       // Ids inside the prefab are scoped by the instance; its root answers to the instance's id.
       innerScope = scope + (localId.empty() ? "#" + std::to_string(anonymous_++) : localId) + "/";
-      if (expanded.contains("id")) aliases_.push_back({innerScope + expanded["id"].get<std::string>(), scope + localId});
       where.source = source;
-      where.localId = expanded.value("id", "");
+      try {
+        where.localId = TextOr(expanded, "id", "");
+        TextOr(expanded, "name", "");
+      } catch (const FieldError& e) {
+        Fail(where, expanded.contains("id") && !expanded["id"].is_string() ? "id" : "name", e.what());
+      }
+      if (!where.localId.empty()) aliases_.push_back({innerScope + where.localId, scope + localId});
     }
     for (auto& [key, value] : entry->items())
       if (!kObjectKeys.count(key)) Fail(where, key, "unknown object property");
@@ -183,7 +234,7 @@ class SceneReader : public ReadContext {
     const std::string fullId = scope + localId;
     if (!localId.empty() && ids_.count(fullId)) Fail(where, "id", "the id \"" + localId + "\" is used twice");
 
-    SceneObject& object = scene_.CreateObject(entry->value("name", localId.empty() ? std::string("GameObject") : localId));
+    SceneObject& object = scene_.CreateObject(TextOr(*entry, "name", localId.empty() ? std::string("GameObject") : localId));
     if (!localId.empty()) ids_[fullId] = &object;
     for (auto& [alias, target] : aliases_)
       if (ids_.count(target)) ids_[alias] = ids_[target];
@@ -214,7 +265,13 @@ class SceneReader : public ReadContext {
       const Json& list = (*entry)["components"];
       if (!list.is_array()) Fail(where, "components", "expected an array");
       for (auto& comp : list) {
-        const std::string typeName = comp.is_object() ? comp.value("type", "") : "";
+        if (!comp.is_object()) Fail(where, "components", "a component entry must be a JSON object");
+        std::string typeName;
+        try {
+          typeName = TextOr(comp, "type", "");
+        } catch (const FieldError& e) {
+          Fail(where, "type", e.what());
+        }
         const TypeInfo* info = Registry::Find(typeName);
         if (!info || !info->type->create) Fail(where, "type", "unknown component type \"" + typeName + "\"");
         Component* c = info->type == &ComponentType::Of<Transform>() ? &object.transform() : &object.AddComponent(*info->type);
@@ -226,11 +283,20 @@ class SceneReader : public ReadContext {
     if (entry->contains("children")) {
       const Json& children = (*entry)["children"];
       if (!children.is_array()) Fail(where, "children", "expected an array");
-      for (auto& child : children) ReadObject(child, &object.transform(), *source, innerScope);
+      for (auto& child : children) ReadObject(child, &object.transform(), *source, innerScope, depth + 1);
     }
   }
 
+  // The prefabs whose instances enclose the object being read, innermost last.
+  struct InstanceChain {
+    InstanceChain(std::vector<std::string>& chain, const std::string& path) : chain(chain) { chain.push_back(path); }
+    ~InstanceChain() { chain.pop_back(); }
+    std::vector<std::string>& chain;
+  };
+
   Scene& scene_;
+  std::vector<std::string> expanding_;
+  size_t objectCount_ = 0;
   std::map<std::string, SceneObject*> ids_;
   std::vector<std::pair<std::string, std::string>> aliases_;
   std::vector<Pending> pending_;
@@ -249,22 +315,29 @@ std::unique_ptr<Scene> Read(const std::string& sceneName, const Source& source, 
   }
   auto scene = std::make_unique<Scene>(sceneName);
   SceneReader reader(*scene);
-  if (isPrefab) {
-    reader.ReadObjects(Json::array({doc}), source);
-  } else {
-    if (!doc.is_object()) throw SceneLoadError(source.label + ":1: a scene file is a JSON object");
-    for (auto& [key, value] : doc.items()) {
-      if (key == "objects") continue;
-      if (key != "settings" && key != "navigation")
-        throw SceneLoadError(source.label + ":" + std::to_string(LineOf(source, "", key)) + ": unknown scene property \"" + key + "\"");
-      if (key == "navigation") scene->settings.push_back({key, value.dump()});
-      else
-        for (auto& [name, setting] : value.items()) scene->settings.push_back({name, setting.dump()});
+  try {
+    if (isPrefab) {
+      reader.ReadObjects(Json::array({doc}), source);
+    } else {
+      if (!doc.is_object()) throw SceneLoadError(source.label + ":1: a scene file is a JSON object");
+      for (auto& [key, value] : doc.items()) {
+        if (key == "objects") continue;
+        const std::string at = source.label + ":" + std::to_string(LineOf(source, "", key)) + ": ";
+        if (key != "settings" && key != "navigation") throw SceneLoadError(at + "unknown scene property \"" + key + "\"");
+        if (!value.is_object()) throw SceneLoadError(at + "\"" + key + "\" must be an object");
+        if (key == "navigation") scene->settings.push_back({key, value.dump()});
+        else
+          for (auto& [name, setting] : value.items()) scene->settings.push_back({name, setting.dump()});
+      }
+      reader.ReadObjects(doc.value("objects", Json::array()), source);
     }
-    reader.ReadObjects(doc.value("objects", Json::array()), source);
+    reader.ReadFields();
+    if (!isPrefab) reader.CheckRequiredReferences();
+  } catch (const Json::exception& e) {
+    // Every value is checked before it is used; this keeps a case missed to one located line.
+    const std::string what = e.what();
+    throw SceneLoadError(source.label + ": " + what.substr(what.find("] ") == std::string::npos ? 0 : what.find("] ") + 2));
   }
-  reader.ReadFields();
-  if (!isPrefab) reader.CheckRequiredReferences();
   return scene;
 }
 

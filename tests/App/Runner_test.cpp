@@ -88,6 +88,7 @@ TEST(Runner, BadInputEndsWithOneLineAndStatusTwo) {
   test::TempDirectory dir;
   test::TempDirectory::Write(dir / "bad.txt", "# fine\n1 key Spacebar down\n");
   test::TempDirectory::Write(dir / "late.txt", "3 set Nobody/Transform.position [0, 0, 0]\n");
+  test::TempDirectory::Write(dir / "speed.txt", "2 set Time.timeScale 3e38\n");
   const std::vector<std::string> headless = {"--headless", "--assets", kAssets, "--prefs", dir / "p.json", "--frames", "5"};
   struct Case {
     std::vector<std::string> arguments;
@@ -101,6 +102,10 @@ TEST(Runner, BadInputEndsWithOneLineAndStatusTwo) {
       {{"--scene", "Broken"}, "zudav: Assets/Scenes/Broken.json:4: object \"speaker\", field \"volume\": expected a number"},
       {{"--scene", "Start", "--frames", "many"}, "zudav: --frames expects a number, not \"many\""},
       {{"--scene", "Start", "--watch", "Box.colour"}, "zudav: --watch Box.colour: no component type \"Box\""},
+      {{"--scene", "Sta\nrt"}, "zudav: no scene named \"Sta\\nrt\""},
+      {{"--scene", "Start", "--script", dir / ""}, "zudav: --script " + dir / "" + " is not a file"},
+      {{"--scene", "Start", "--dt", "1e6"}, "zudav: --dt expects a number of seconds above 0 and at most 1"},
+      {{"--scene", "Start", "--script", dir / "speed.txt"}, "zudav: " + dir / "speed.txt" + ":1: Time.timeScale: the time scale"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);

@@ -30,6 +30,9 @@ TEST(Time, FixedStepsFromTheAccumulatedScaledTime) {
       {"half speed halves the steps", 0.02f, 0.5f, 10, 5, 0.1},
       {"a stopped clock runs no step", 0.02f, 0, 10, 0, 0},
       {"a long frame counts as a third of a second", 1.0f, 1, 3, 50, 1.0},
+      // At most a longest frame's worth of steps (17) a frame; the rest of the game time is dropped.
+      {"ten times the speed runs the longest frame's steps", 0.1f, 10, 3, 51, 3.0},
+      {"an absurd time scale still ends each frame", 1.0f / 60, 3e38f, 2, 34, 2 * 3e38 / 60},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -38,7 +41,7 @@ TEST(Time, FixedStepsFromTheAccumulatedScaledTime) {
     Time::timeScale = c.timeScale;
     world.Step(c.frames, c.dt);
     EXPECT_EQ(counter.steps, c.steps);
-    EXPECT_NEAR(Time::time, c.time, 1e-5);
+    EXPECT_NEAR(Time::time, c.time, 1e-5 * std::max(1.0, c.time));
     EXPECT_NEAR(Time::realtimeSinceStartup, c.dt * c.frames, 1e-5);
     EXPECT_EQ(Time::frameCount, static_cast<uint64_t>(c.frames));
     if (c.steps) {

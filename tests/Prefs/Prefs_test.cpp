@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <limits>
 #include <filesystem>
 
 #include "Platform/Core/Application.h"
@@ -89,6 +91,8 @@ TEST(PrefsFile, AnUnreadableFileIsMovedAsideWithOneWarning) {
       "{\"HighBooks\": true}",         // a value of no kind the store holds
       "{\"HighBooks\": 5000000000}",   // beyond a 32-bit integer
       "{\"Mode\": [\"story\"]}",
+      "{\"HighBooks\": 1e400}",      // beyond a double
+      "{\"Sensitivity\": 1e39}",     // beyond a float
   };
   for (const char* text : contents) {
     SCOPED_TRACE(text);
@@ -122,17 +126,80 @@ TEST(PrefsFile, SavedWhenTheApplicationQuits) {
   EXPECT_EQ(PrefsFile(path).GetString("CurrentMode"), "story");
 }
 
-TEST(PrefsFile, ASaveThatCannotBeWrittenWarnsAndKeepsTheOldFile) {
+TEST(PrefsFile, AFolderAtThePathWarnsOnceAtLoadAndAtEachSaveAndStaysAsItIs) {
   test::TestWorld world;
   test::TempDirectory dir;
   const std::string path = dir / "prefs.json";
-  test::TempDirectory::Write(path, "{\"HighBooks\": 1}");
+  fs::create_directory(path);
+  test::TempDirectory::Write(path + "/mine.txt", "kept");
   PrefsFile store(path);
-  store.SetInt("HighBooks", 2);
-  fs::create_directory(path + ".tmp");  // the temporary file's name is taken
-  store.Save();
   EXPECT_EQ(world.CountLog(LogType::Warning), 1);
-  EXPECT_EQ(PrefsFile(path).GetInt("HighBooks"), 1);
+  EXPECT_NE(world.log().back().message.find("is not a file"), std::string::npos) << world.log().back().message;
+  store.SetInt("HighBooks", 2);
+  store.Save();
+  EXPECT_EQ(world.CountLog(LogType::Warning), 2);
+  EXPECT_EQ(test::TempDirectory::Read(path + "/mine.txt"), "kept");
+  EXPECT_FALSE(fs::exists(path + ".corrupt"));
+}
+
+// Several games may share one file, a save may be killed half-way, a file may be damaged twice:
+// nothing a player had is lost or overwritten.
+TEST(PrefsFile, SharedKilledLinkedAndTwiceDamagedFilesLoseNothing) {
+  test::TestWorld world;
+  test::TempDirectory dir;
+  const std::string path = dir / "prefs.json";
+
+  test::TempDirectory::Write(path, "{broken");
+  PrefsFile{path};
+  test::TempDirectory::Write(path, "{broken again");
+  PrefsFile{path};
+  EXPECT_EQ(test::TempDirectory::Read(path + ".corrupt"), "{broken");
+  EXPECT_EQ(test::TempDirectory::Read(path + ".corrupt.1"), "{broken again");
+
+  // Two stores on one file save in turn through temporary files of their own.
+  PrefsFile first(path), second(path);
+  first.SetInt("HighBooks", 3);
+  second.SetInt("HighBooks", 4);
+  first.Save();
+  second.Save();
+  EXPECT_EQ(PrefsFile(path).GetInt("HighBooks"), 4);
+
+  // A killed save's temporary file is removed at the next start once it is old; a fresh one may be
+  // another game's save in progress.
+  test::TempDirectory::Write(path + ".tmp.old123", "{}");
+  test::TempDirectory::Write(path + ".tmp.new456", "{}");
+  fs::last_write_time(path + ".tmp.old123", fs::file_time_type::clock::now() - std::chrono::hours(1));
+  PrefsFile{path};
+  EXPECT_FALSE(fs::exists(path + ".tmp.old123"));
+  EXPECT_TRUE(fs::exists(path + ".tmp.new456"));
+
+  // A linked file stays linked; the save replaces its target.
+  const std::string real = dir / "real.json", link = dir / "link.json";
+  test::TempDirectory::Write(real, "{\"HighBooks\": 1}");
+  fs::create_symlink(real, link);
+  PrefsFile linked(link);
+  linked.SetInt("HighBooks", 9);
+  linked.Save();
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(PrefsFile(real).GetInt("HighBooks"), 9);
+}
+
+// A float the file cannot hold is refused, keeping the value before it, so a save never writes one
+// that the next start would have to throw away with the rest of the file.
+TEST(PrefsFile, OnlyFiniteFloatsAreKept) {
+  test::TestWorld world;
+  test::TempDirectory dir;
+  const std::string path = dir / "prefs.json";
+  PrefsFile store(path);
+  store.SetFloat("Sensitivity", 2.5f);
+  store.SetInt("HighBooks", 7);
+  store.SetFloat("Sensitivity", std::numeric_limits<float>::infinity());
+  store.Set("Sensitivity", std::numeric_limits<float>::quiet_NaN());
+  EXPECT_EQ(world.CountLog(LogType::Warning), 2);
+  store.Save();
+  PrefsFile again(path);
+  EXPECT_EQ(again.GetFloat("Sensitivity"), 2.5f);
+  EXPECT_EQ(again.GetInt("HighBooks"), 7);
 }
 
 TEST(PrefsFile, DefaultLocation) {

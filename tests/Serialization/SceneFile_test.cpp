@@ -2,11 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "Platform/Serialization/Registry.h"
+#include "support/TempDirectory.h"
 #include "support/TestWorld.h"
 
 namespace zudav {
 namespace {
+
+namespace fs = std::filesystem;
 
 struct FieldProbe : Component {
   int count = 0;
@@ -104,6 +109,15 @@ TEST(SceneFile, AnErrorIsOneLineNamingFileLineObjectAndField) {
       {"a number beyond a double", SceneWith("\"speed\": 1e400"), "Test.json:7: ", "number overflow"},
       {"arrays nested without end", SceneWith("\"list\": " + std::string(300000, '[')), "Test.json:7: ",
        "nested deeper than 128 levels"},
+      {"an id that is not a text", "{\"objects\": [\n{\"id\": 5}]}", "Test.json:2: object \"(unnamed)\", field \"id\"",
+       "expected a text"},
+      {"a component type that is not a text", SceneWith("\"count\": 1").replace(SceneWith("").find("\"FieldProbe\""), 12, "7"),
+       "Test.json:6: object \"a\", field \"type\"", "expected a text"},
+      {"children nested 30,000 deep", "{\"objects\": [" + [] {
+         std::string nested;
+         for (int i = 0; i < 30000; ++i) nested += "{\"children\": [";
+         return nested;
+       }(), "Test.json:1: ", "nested deeper than 128 levels"},
       {"a required reference left out", "{\"objects\": [\n{\"id\": \"n\", \"components\": [{\"type\": \"NeedsTarget\"}]}]}",
        "Test.json:2: object \"n\", field \"target\"", "NeedsTarget cannot work without it"},
       {"a required reference set to null",
@@ -121,6 +135,28 @@ TEST(SceneFile, AnErrorIsOneLineNamingFileLineObjectAndField) {
       EXPECT_EQ(message.find('\n'), std::string::npos) << message;
       EXPECT_EQ(message.rfind(c.expected, 0), 0u) << message;
       EXPECT_NE(message.find(c.reason), std::string::npos) << message;
+    }
+  }
+}
+
+// A prefab whose child is an instance of itself, or two that include each other, would load forever.
+TEST(SceneFile, APrefabThatContainsItselfIsRefused) {
+  test::TestWorld world;
+  test::TempDirectory dir;
+  fs::create_directory(dir / "Prefabs");
+  test::TempDirectory::Write(dir / "Prefabs/Self.json", R"({"id": "s", "children": [{"id": "again", "prefab": "Prefabs/Self.json"}]})");
+  test::TempDirectory::Write(dir / "Prefabs/A.json", R"({"id": "a", "children": [{"id": "b", "prefab": "Prefabs/B.json"}]})");
+  test::TempDirectory::Write(dir / "Prefabs/B.json", R"({"id": "b", "children": [{"id": "a", "prefab": "Prefabs/A.json"}]})");
+  world.UseAssets(dir / "");
+  for (const char* prefab : {"Prefabs/Self.json", "Prefabs/A.json"}) {
+    SCOPED_TRACE(prefab);
+    try {
+      ReadScene("Test", std::string(R"({"objects": [{"id": "p", "prefab": ")") + prefab + R"("}]})", "Test.json");
+      ADD_FAILURE() << "loaded";
+    } catch (const SceneLoadError& e) {
+      EXPECT_NE(std::string(e.what()).find("field \"prefab\": prefab \"" + std::string(prefab) + "\" contains an instance of itself"),
+                std::string::npos)
+          << e.what();
     }
   }
 }
