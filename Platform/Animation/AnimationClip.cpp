@@ -36,7 +36,7 @@ AnimationClip::Track ReadTrack(const Json& j, const std::string& label) {
       for (const Json& key : j["keys"]) {
         if (!key.is_array() || key.size() != 2 || !key[0].is_number())
           throw FieldError("each stepped key is [time, value]");
-        track.keys.emplace_back(key[0].get<float>(), key[1]);
+        track.keys.emplace_back(FileFloat(key[0]), key[1]);
       }
       std::stable_sort(track.keys.begin(), track.keys.end(), [](auto& a, auto& b) { return a.first < b.first; });
     } else if (j.contains("curve")) {
@@ -85,8 +85,8 @@ std::shared_ptr<AnimationClip> AnimationClip::FromJson(const Json& j, const std:
     clip->length = std::max(clip->length, LastTime(clip->tracks.back()));
   }
   if (j.contains("length")) {
-    if (!j["length"].is_number() || !(j["length"].get<float>() >= 0)) throw AssetError(label + ": \"length\" is seconds, 0 or more");
-    clip->length = j["length"].get<float>();
+    if (!j["length"].is_number() || !(FileFloat(j["length"]) >= 0)) throw AssetError(label + ": \"length\" is seconds, 0 or more");
+    clip->length = FileFloat(j["length"]);
   }
   return clip;
 }

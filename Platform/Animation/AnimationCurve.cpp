@@ -44,10 +44,10 @@ AnimationCurve ReadKeys(const Json& list) {
     const bool shaped = k.is_array() && (k.size() == 2 || k.size() == 4) &&
                         std::all_of(k.begin(), k.end(), [](const Json& n) { return n.is_number(); });
     if (!shaped) throw FieldError("each curve key is [time, value] or [time, value, inTangent, outTangent]");
-    Keyframe key{k[0].get<float>(), k[1].get<float>()};
+    Keyframe key{FileFloat(k[0]), FileFloat(k[1])};
     if (k.size() == 4) {
-      key.inTangent = k[2].get<float>();
-      key.outTangent = k[3].get<float>();
+      key.inTangent = FileFloat(k[2]);
+      key.outTangent = FileFloat(k[3]);
     }
     if (!std::isfinite(key.time) || !std::isfinite(key.value)) throw FieldError("curve keys must be finite numbers");
     keys.push_back(key);

@@ -37,10 +37,10 @@ struct Reader {
         p.defaultValue = value.get<bool>() ? 1.0f : 0.0f;
       } else if (value.is_number_integer()) {
         p.type = Controller::ParameterType::Int;
-        p.defaultValue = value.get<float>();
+        p.defaultValue = FileFloat(value);
       } else if (value.is_number()) {
         p.type = Controller::ParameterType::Float;
-        p.defaultValue = value.get<float>();
+        p.defaultValue = FileFloat(value);
       } else if (value == "trigger") {
         p.type = Controller::ParameterType::Trigger;
       } else {
@@ -71,7 +71,7 @@ struct Reader {
       if (!(v.is_number() || (v.is_boolean() && type == Controller::ParameterType::Bool)))
         Fail("condition on \"" + name + "\": \"" + key + "\" needs a value of the parameter's type");
       c.mode = mode;
-      c.value = v.is_boolean() ? (v.get<bool>() ? 1.0f : 0.0f) : v.get<float>();
+      c.value = v.is_boolean() ? (v.get<bool>() ? 1.0f : 0.0f) : FileFloat(v);
     }
     if (type == Controller::ParameterType::Trigger ? modes != 0 : modes != 1)
       Fail("condition on \"" + name + "\": a trigger takes no comparison, other parameters exactly one");
@@ -102,7 +102,7 @@ struct Reader {
       }
       if (s.contains("speed")) {
         if (!s["speed"].is_number()) Fail("state \"" + state.name + "\": \"speed\" is a number");
-        state.speed = s["speed"].get<float>();
+        state.speed = FileFloat(s["speed"]);
       }
       layer.states.push_back(std::move(state));
     }
@@ -117,8 +117,8 @@ struct Reader {
       transition.to = StateIndex(layer, t["to"], "to");
       for (const Json& c : t.value("conditions", Json::array())) transition.conditions.push_back(ReadCondition(c));
       if (t.contains("exitTime")) {
-        if (!t["exitTime"].is_number() || t["exitTime"].get<float>() < 0) Fail("\"exitTime\" is a fraction, 0 or more");
-        transition.exitTime = t["exitTime"].get<float>();
+        if (!t["exitTime"].is_number() || FileFloat(t["exitTime"]) < 0) Fail("\"exitTime\" is a fraction, 0 or more");
+        transition.exitTime = FileFloat(t["exitTime"]);
       }
       if (transition.conditions.empty() && transition.exitTime < 0)
         Fail("a transition without conditions needs an \"exitTime\"");

@@ -24,7 +24,26 @@ std::shared_ptr<AudioClip> AudioClip::FromSamples(std::vector<float> interleaved
   return clip;
 }
 
+namespace {
+
+// SDL allocates what a chunk's header claims before it reads the chunk, so a damaged header could
+// ask for gigabytes; every chunk must fit in the file.
+bool ChunksFit(const std::string& bytes) {
+  if (bytes.size() < 12 || bytes.compare(0, 4, "RIFF") != 0 || bytes.compare(8, 4, "WAVE") != 0) return false;
+  for (size_t at = 12; at < bytes.size();) {
+    if (bytes.size() - at < 8) return false;
+    const auto byte = [&](size_t i) { return static_cast<uint32_t>(static_cast<unsigned char>(bytes[at + 4 + i])); };
+    const uint64_t length = byte(0) | byte(1) << 8 | byte(2) << 16 | byte(3) << 24;
+    if (length > bytes.size() - at - 8) return false;
+    at += 8 + length + (length & 1);
+  }
+  return true;
+}
+
+}  // namespace
+
 std::shared_ptr<AudioClip> AudioClip::DecodeWav(const std::string& bytes, const std::string& label) {
+  if (!ChunksFit(bytes)) throw AssetError("sound \"" + label + "\" is not a whole RIFF WAVE file");
   SDL_AudioSpec format;
   Uint8* buffer = nullptr;
   Uint32 length = 0;
@@ -49,7 +68,9 @@ std::shared_ptr<AudioClip> AudioClip::DecodeWav(const std::string& bytes, const 
 
 namespace {
 
-// vorbisfile reads through these from the file's bytes in memory.
+// vorbisfile reads the file's bytes in memory through this, as a stream: it never needs to seek to
+// decode from start to end, and its seeking open (which bisects a file for its links) is where a
+// damaged file costs most.
 struct OggBytes {
   const std::string& bytes;
   size_t at = 0;
@@ -61,23 +82,15 @@ size_t ReadOgg(void* out, size_t size, size_t count, void* source) {
   s.at += n;
   return size ? n / size : 0;
 }
-int SeekOgg(void* source, ogg_int64_t offset, int whence) {
-  auto& s = *static_cast<OggBytes*>(source);
-  const ogg_int64_t base = whence == SEEK_CUR ? static_cast<ogg_int64_t>(s.at) : whence == SEEK_END ? static_cast<ogg_int64_t>(s.bytes.size()) : 0;
-  if (offset > static_cast<ogg_int64_t>(s.bytes.size()) - base || base + offset < 0) return -1;
-  s.at = static_cast<size_t>(base + offset);
-  return 0;
-}
-long TellOgg(void* source) { return static_cast<long>(static_cast<OggBytes*>(source)->at); }
-
 }  // namespace
 
 std::shared_ptr<AudioClip> AudioClip::DecodeOgg(const std::string& bytes, const std::string& label) {
   const auto unreadable = [&] { return AssetError("sound \"" + label + "\" is not a readable OGG Vorbis file"); };
   OggBytes source{bytes};
-  OggVorbis_File file;
-  if (ov_open_callbacks(&source, &file, nullptr, 0, ov_callbacks{ReadOgg, SeekOgg, nullptr, TellOgg}) != 0) throw unreadable();
+  OggVorbis_File file{};
+  // Cleared on every way out, a failed open too: the library may hold a header's parts by then.
   std::unique_ptr<OggVorbis_File, int (*)(OggVorbis_File*)> guard(&file, ov_clear);
+  if (ov_open_callbacks(&source, &file, nullptr, 0, ov_callbacks{ReadOgg, nullptr, nullptr, nullptr}) != 0) throw unreadable();
   const vorbis_info* info = ov_info(&file, -1);
   if (!info) throw unreadable();
   // A chained file may change its layout between links; the first link's decides, and a link that

@@ -49,7 +49,14 @@ std::shared_ptr<Asset> Assets::Load(std::type_index type, const std::string& pat
   if (auto it = s.cache.find(key); it != s.cache.end()) return it->second;
   auto loader = s.loaders.find(type);
   if (loader == s.loaders.end()) throw AssetError("no loader for the asset type of \"" + path + "\"");
-  std::shared_ptr<Asset> asset = loader->second(path);
+  std::shared_ptr<Asset> asset;
+  try {
+    asset = loader->second(path);
+  } catch (const AssetError&) {
+    throw;
+  } catch (const std::exception& e) {  // a value the loader's reader refused
+    throw AssetError("asset \"" + path + "\": " + e.what());
+  }
   if (!asset) throw AssetError("asset \"" + path + "\" could not be loaded");
   asset->path = path;
   s.cache[key] = asset;

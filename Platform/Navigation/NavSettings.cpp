@@ -6,6 +6,10 @@
 #include "Platform/Serialization/Json.h"
 
 namespace zudav {
+namespace {
+// Sizes of agents and cells, in units: far beyond any character or level of ours.
+constexpr double kLargest = 1000;
+}  // namespace
 
 NavSettings NavSettings::FromJson(const std::string* text) {
   NavSettings s;
@@ -26,15 +30,16 @@ NavSettings NavSettings::FromJson(const std::string* text) {
   for (auto& [key, value] : j.items()) {
     if (key == "tileSize") {
       // Tile and border together must fit the tile cache's byte-sized layers.
-      if (value.is_number_integer() && value.get<int>() >= 8 && value.get<int>() <= 200) s.tileSize = value.get<int>();
+      if (value.is_number_integer() && value.get<int64_t>() >= 8 && value.get<int64_t>() <= 200) s.tileSize = value.get<int>();
       else Log::Error("navigation: \"tileSize\" is a whole number from 8 to 200");
       continue;
     }
-    auto it = std::find_if(std::begin(numbers), std::end(numbers), [&](const Number& n) { return key == n.key; });
+    auto it = std::find_if(std::begin(numbers), std::end(numbers), [&, name = key](const Number& n) { return name == n.key; });
     if (it == std::end(numbers)) {
       Log::Warning("navigation: unknown setting \"" + key + "\"");
-    } else if (!value.is_number() || value.get<float>() < it->least) {
-      Log::Error("navigation: \"" + key + "\" is a number of at least " + std::to_string(it->least));
+    } else if (!value.is_number() || !(value.get<double>() >= it->least && value.get<double>() <= kLargest)) {
+      Log::Error("navigation: \"" + key + "\" is a number from " + std::to_string(it->least) + " to " +
+                 std::to_string(kLargest));
     } else {
       *it->value = value.get<float>();
     }

@@ -48,6 +48,14 @@ struct Codec<bool> {
 // what physics and navigation can hold, far beyond any level of ours.
 inline constexpr double kLargestFileNumber = 1e6;
 
+// A number of a file as a float; a FieldError unless it is a number within ±kLargestFileNumber.
+inline float FileFloat(const Json& j) {
+  if (!j.is_number()) throw FieldError("expected a number");
+  const double v = j.get<double>();
+  if (!(std::abs(v) <= kLargestFileNumber)) throw FieldError("expected a number from -1000000 to 1000000");
+  return static_cast<float>(v);
+}
+
 template <class T>
 struct Codec<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v<T, bool>>> {
   static void Read(T& out, const Json& j, ReadContext&) {
@@ -61,9 +69,7 @@ struct Codec<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v<T, b
                          std::to_string(std::numeric_limits<T>::max()));
       out = j.get<T>();
     } else {
-      const double v = j.get<double>();
-      if (!(std::abs(v) <= kLargestFileNumber)) throw FieldError("expected a number from -1000000 to 1000000");
-      out = static_cast<T>(v);
+      out = static_cast<T>(FileFloat(j));
     }
   }
   static Json Write(const T& v) { return v; }

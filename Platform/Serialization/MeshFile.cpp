@@ -1,6 +1,7 @@
 #include "Platform/Serialization/MeshFile.h"
 
 #include "Platform/Core/Assets.h"
+#include "Platform/Serialization/Codec.h"
 #include "Platform/Serialization/Json.h"
 
 namespace zudav {
@@ -26,8 +27,8 @@ MeshFile ReadMeshFile(const std::string& path) {
     throw AssetError("mesh \"" + path + "\": positions come in threes, uvs in pairs (one a position), indices in threes");
   MeshFile mesh;
   for (size_t i = 0; i < count; ++i)
-    mesh.positions.emplace_back(positions[i * 3].get<float>(), positions[i * 3 + 1].get<float>(), positions[i * 3 + 2].get<float>());
-  for (size_t i = 0; i * 2 < uvs.size(); ++i) mesh.uvs.emplace_back(uvs[i * 2].get<float>(), uvs[i * 2 + 1].get<float>());
+    mesh.positions.emplace_back(FileFloat(positions[i * 3]), FileFloat(positions[i * 3 + 1]), FileFloat(positions[i * 3 + 2]));
+  for (size_t i = 0; i * 2 < uvs.size(); ++i) mesh.uvs.emplace_back(FileFloat(uvs[i * 2]), FileFloat(uvs[i * 2 + 1]));
   for (const Json& index : indices) {
     if (!index.is_number_unsigned() || index.get<size_t>() >= count)
       throw AssetError("mesh \"" + path + "\": an index names no position");
