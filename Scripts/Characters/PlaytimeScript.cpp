@@ -46,6 +46,7 @@ void PlaytimeScript::TargetPlayer() {
 
 void PlaytimeScript::Update() {
   if (coolDown > 0) coolDown -= Time::deltaTime;
+  standingStill = still.Check(transform().position());
   if (playCool >= 0) {
     playCool -= Time::deltaTime;
   } else if (animator->GetBool("disappointed")) {
@@ -72,8 +73,8 @@ void PlaytimeScript::FixedUpdate() {
   } else if (playerSeen && coolDown <= 0) {
     playerSeen = false;
     Wander();
-  } else if (glm::length(agent->velocity()) <= 1 && coolDown <= 0) {
-    Wander();
+  } else if ((glm::length(agent->velocity()) <= 1 || standingStill) && coolDown <= 0) {
+    Wander();  // nearly still, or twitching on the spot
   }
   jumpRopeStarted = false;
 }

@@ -7,6 +7,7 @@
 
 #include "Platform/Core/Component.h"
 #include "Platform/Core/Object.h"
+#include "Platform/Navigation/StandingStill.h"
 
 namespace zudav {
 
@@ -52,6 +53,8 @@ class PlaytimeScript : public Component {
   void TargetPlayer();
 
   Ref<NavAgent> agent;
+  StandingStill still;  // looked at once a frame, so a walk is never mistaken for a stop between two steps
+  bool standingStill = false;
 };
 
 }  // namespace zudav

@@ -40,6 +40,7 @@ void PrincipalScript::Update() {
     timeSeenRuleBreak = 0;
   }
   if (coolDown > 0) coolDown -= Time::deltaTime;
+  standingStill = still.Check(transform().position());
 }
 
 void PrincipalScript::FixedUpdate() {
@@ -53,7 +54,8 @@ void PrincipalScript::FixedUpdate() {
     seesRuleBreak = true;
   } else {
     seesRuleBreak = false;
-    if (glm::length(agent->velocity()) <= 1 && coolDown <= 0) Wander();
+    // Nearly still, or twitching on the spot where its path cannot take it on: it moves on.
+    if ((glm::length(agent->velocity()) <= 1 || standingStill) && coolDown <= 0) Wander();
   }
   if (bullyScript->guilt > 0 && !inOffice) {
     const auto hit = CastSightRay(here, bully->transform().position() - here, QueryTriggers::Collide);

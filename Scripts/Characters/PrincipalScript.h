@@ -7,6 +7,7 @@
 
 #include "Platform/Core/Component.h"
 #include "Platform/Core/Object.h"
+#include "Platform/Navigation/StandingStill.h"
 
 namespace zudav {
 
@@ -68,6 +69,8 @@ class PrincipalScript : public Component {
   static constexpr std::array<int, 5> lockTime = {15, 30, 45, 60, 99};
   int detentions = 0;
   Ref<NavAgent> agent;
+  StandingStill still;  // looked at once a frame, so a walk is never mistaken for a stop between two steps
+  bool standingStill = false;
   Ref<AudioQueueScript> audioQueue;
 };
 

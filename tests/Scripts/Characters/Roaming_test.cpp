@@ -1,12 +1,32 @@
-// What the roaming characters share.
+// What the roaming characters share: none stays for good where its agent twitches, and none fails
+// for a part missing from its object.
 #include <gtest/gtest.h>
 
 #include "CharacterSchool.h"
+#include "Platform/Navigation/NavAgent.h"
+#include "Scripts/Characters/AILocationSelectorScript.h"
 
 namespace zudav {
 namespace {
 
 using test::CharacterSchool;
+
+TEST(Roaming, ACharacterTwitchingOnTheSpotMovesOnToANewTarget) {
+  for (const char* name : {"Principal of the Thing", "Playtime"}) {
+    SCOPED_TRACE(name);
+    CharacterSchool s;
+    s.Wait(0.5f);  // it has chosen the parking place it stands at
+    auto& selector = *s.Object("wanderTarget").GetComponent<AILocationSelectorScript>();
+    for (const Ref<SceneObject>& location : selector.newLocation) location->transform().SetPosition({60, 0, -100});
+    auto& agent = *s.Object(name).GetComponent<NavAgent>();
+    // Back and forth at 3 units a second: faster than a stop, yet never leaving the spot.
+    for (int frame = 0; frame < 90; ++frame) {
+      agent.SetVelocity({frame % 2 ? 3.0f : -3.0f, 0, 0});
+      s.Step(1);
+    }
+    EXPECT_LT(glm::length(Vector2(agent.destination().x - 60, agent.destination().z + 100)), 0.5f);
+  }
+}
 
 TEST(Roaming, ACharacterLackingAPartOfItsOwnSaysSoAndTheGameGoesOn) {
   struct Case {
