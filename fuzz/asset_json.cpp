@@ -8,7 +8,7 @@
 #include "Platform/Physics/CollisionMesh.h"
 #include "Platform/Render/Material.h"
 #include "Platform/Render/Mesh.h"
-#include "Platform/Render/Sprite.h"
+#include "Platform/Picture/Sprite.h"
 #include "fuzz/FuzzSupport.h"
 
 using namespace zudav;

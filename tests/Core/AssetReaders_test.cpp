@@ -8,8 +8,8 @@
 #include "Platform/Audio/AudioClip.h"
 #include "Platform/Render/Material.h"
 #include "Platform/Render/Mesh.h"
-#include "Platform/Render/Sprite.h"
-#include "Platform/Render/Texture.h"
+#include "Platform/Picture/Sprite.h"
+#include "Platform/Picture/Texture.h"
 #include "support/TempDirectory.h"
 #include "support/TestWorld.h"
 
