@@ -117,7 +117,7 @@ TEST(Options, AStoreEditedByHandGivesTheDefaultsWithOneWarning) {
   world.prefs().SetInt("OptionsSet", 1);
   world.prefs().SetString("MouseSensitivity", "fast");
   world.prefs().SetFloat("MasterVolume", 7);
-  world.prefs().SetFloat("MusicVolume", std::nanf(""));
+  world.prefs().SetString("MusicVolume", "loud");
   world.prefs().SetInt("EffectsVolume", 0);  // a whole number where a float belongs is that number
   world.prefs().SetInt("UiSize", 9);
   world.prefs().SetFloat("Captions", 1);
