@@ -36,17 +36,9 @@ bool AgentPath::Place(NavQuery& nav, const Vector3& point) {
 
 bool AgentPath::Plan(NavQuery& nav, const Vector3& destination) {
   if (!onMesh_ || !Place(nav, position())) return false;
-  const auto end = nav.Nearest(destination);
-  if (!end) return false;
-  std::vector<dtPolyRef> polygons(kMaxPathPolygons);
-  int count = 0;
-  const dtStatus status = nav.query().findPath(corridor_.getFirstPoly(), end->polygon, corridor_.getPos(), &end->point.x,
-                                               &nav.filter(), polygons.data(), &count, kMaxPathPolygons);
-  if (dtStatusFailed(status) || count == 0) return false;
-  // A partial path stops at the reachable point nearest to the destination.
-  Vector3 goal = end->point;
-  if (polygons[count - 1] != end->polygon) nav.query().closestPointOnPoly(polygons[count - 1], &end->point.x, &goal.x, nullptr);
-  corridor_.setCorridor(&goal.x, polygons.data(), count);
+  const auto route = nav.Route({corridor_.getFirstPoly(), position()}, destination, kMaxPathPolygons);
+  if (!route) return false;
+  corridor_.setCorridor(&route->goal.x, route->polygons.data(), static_cast<int>(route->polygons.size()));
   following_ = true;
   return true;
 }

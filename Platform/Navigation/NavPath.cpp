@@ -12,21 +12,16 @@ NavPath FindNavPath(const Vector3& from, const Vector3& to) {
   NavPath out;
   NavQuery* nav = NavigationWorld::Current().query();
   if (!nav) return out;
-  const auto start = nav->Nearest(from), end = nav->Nearest(to);
-  if (!start || !end) return out;
-  std::vector<dtPolyRef> polygons(kMaxPolygons);
-  int count = 0;
-  if (dtStatusFailed(nav->query().findPath(start->polygon, end->polygon, &start->point.x, &end->point.x, &nav->filter(),
-                                           polygons.data(), &count, kMaxPolygons)) ||
-      count == 0)
-    return out;
-  out.complete = polygons[count - 1] == end->polygon;
-  Vector3 goal = end->point;
-  if (!out.complete) nav->query().closestPointOnPoly(polygons[count - 1], &end->point.x, &goal.x, nullptr);
+  const auto start = nav->Nearest(from);
+  if (!start) return out;
+  const auto route = nav->Route(*start, to, kMaxPolygons);
+  if (!route) return out;
+  out.complete = route->complete;
   std::vector<float> verts(kMaxCorners * 3);
   int corners = 0;
-  nav->query().findStraightPath(&start->point.x, &goal.x, polygons.data(), count, verts.data(), nullptr, nullptr,
-                                &corners, kMaxCorners);
+  nav->query().findStraightPath(&start->point.x, &route->goal.x, route->polygons.data(),
+                                static_cast<int>(route->polygons.size()), verts.data(), nullptr, nullptr, &corners,
+                                kMaxCorners);
   Vector3 at = from;
   for (int i = 0; i < corners; ++i) {
     const Vector3 corner(verts[i * 3], verts[i * 3 + 1], verts[i * 3 + 2]);

@@ -24,4 +24,21 @@ std::optional<NavSpot> NavQuery::Nearest(const Vector3& point) const {
   return std::nullopt;
 }
 
+std::optional<NavRoute> NavQuery::Route(const NavSpot& start, const Vector3& destination, int maxPolygons) {
+  const auto end = Nearest(destination);
+  if (!end) return std::nullopt;
+  NavRoute route;
+  route.polygons.resize(maxPolygons);
+  int count = 0;
+  if (dtStatusFailed(query_.findPath(start.polygon, end->polygon, &start.point.x, &end->point.x, &filter_,
+                                     route.polygons.data(), &count, maxPolygons)) ||
+      count == 0)
+    return std::nullopt;
+  route.polygons.resize(count);
+  route.complete = route.polygons.back() == end->polygon;
+  route.goal = end->point;
+  if (!route.complete) query_.closestPointOnPoly(route.polygons.back(), &end->point.x, &route.goal.x, nullptr);
+  return route;
+}
+
 }  // namespace zudav
