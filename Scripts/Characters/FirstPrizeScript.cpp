@@ -103,9 +103,11 @@ void FirstPrizeScript::FixedUpdate() {
 
 // Braking would stop it short of its destination, which is the player: without, it drives on
 // into them. Every frame switches braking back on once `autoBrakeCool` has run out, so the contact
-// holds that off while it lasts and for a second after.
+// holds that off while it lasts and for a second after. Its volume reaches as far as it carries
+// the player ahead of it, further than through a wall, so a contact counts only with no wall
+// between.
 void FirstPrizeScript::OnTriggerEnter(Collider& other) {
-  if (!agent || !other.CompareTag("Player")) return;
+  if (!agent || !other.CompareTag("Player") || !NothingSolidBetween(gameObject(), other.gameObject())) return;
   if (!hugAnnounced && !audioDevice->isPlaying()) {
     Say(aud_Hug);
     hugAnnounced = true;
@@ -114,7 +116,7 @@ void FirstPrizeScript::OnTriggerEnter(Collider& other) {
 }
 
 void FirstPrizeScript::OnTriggerStay(Collider& other) {
-  if (agent && other.CompareTag("Player")) HoldBrakingOff();
+  if (agent && other.CompareTag("Player") && NothingSolidBetween(gameObject(), other.gameObject())) HoldBrakingOff();
 }
 
 void FirstPrizeScript::OnTriggerExit(Collider& other) {

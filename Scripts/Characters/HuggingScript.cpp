@@ -7,6 +7,7 @@
 #include "Platform/Physics/Rigidbody.h"
 #include "Platform/Serialization/Registry.h"
 #include "Scripts/Characters/OwnComponent.h"
+#include "Scripts/Characters/SightRay.h"
 
 namespace zudav {
 
@@ -15,7 +16,7 @@ namespace zudav {
 void HuggingScript::Awake() { rb = OwnComponent<Rigidbody>(*this, "HuggingScript", "Rigidbody to push"); }
 
 void HuggingScript::OnTriggerStay(Collider& other) {
-  if (!rb || other.gameObject().name != "1st Prize") return;
+  if (!rb || other.gameObject().name != "1st Prize" || !NothingSolidBetween(gameObject(), other.gameObject())) return;
   const NavAgent* robot = other.gameObject().GetComponent<NavAgent>();
   inBsoda = true;
   otherVelocity = 0.1f * rb->velocity + (robot ? robot->velocity() : Vector3(0));

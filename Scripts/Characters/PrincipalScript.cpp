@@ -98,8 +98,10 @@ void PrincipalScript::OnTriggerStay(Collider& other) {
   if (other.CompareTag("Player") && angry && agent && audioQueue) GiveDetention();
 }
 
+// It waits outside the office door, which the lock closes on the player alone: whether it stands
+// in the office is left to the office's volume, or it would notice nothing until it next passed
+// through the office.
 void PrincipalScript::GiveDetention() {
-  inOffice = true;
   playerScript->principalBugFixer = 0;
   agent->Warp(principalDetentionPoint->transform().position());
   agent->isStopped = true;

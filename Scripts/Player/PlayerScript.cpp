@@ -16,6 +16,7 @@
 #include "Platform/UI/Canvas.h"
 #include "Platform/UI/Slider.h"
 #include "Scripts/Characters/PlaytimeScript.h"
+#include "Scripts/Characters/SightRay.h"
 #include "Scripts/Characters/SweepScript.h"
 #include "Scripts/GameFlow/GameControllerScript.h"
 #include "Scripts/Input/InputManager.h"
@@ -197,7 +198,8 @@ void PlayerScript::OnTriggerStay(Collider& other) {
     if (!SweepScript::Pushes(other.gameObject())) return;  // waiting in its closet, it is only in the way
     sweeping = true;
     sweepingFailsave = 1;
-  } else if (name == "1st Prize" && glm::length(firstPrize->velocity()) > 5) {
+  } else if (name == "1st Prize" && glm::length(firstPrize->velocity()) > 5 &&
+             NothingSolidBetween(gameObject(), other.gameObject())) {  // its volume reaches through a wall
     hugging = true;
     sweepingFailsave = 1;
   }

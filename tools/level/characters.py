@@ -11,13 +11,17 @@ SFX = "Sounds/Effects/"
 CENTRE = 4.0           # characters stand with their centre this high, like the player
 CHARACTER_LAYER = 10   # the characters' sight rays look through each other
 BULLY_LAYER = 9        # the bully blocks the view like a wall
-# The teacher's volume catches the player where the two touch. Through a wall they stand at least
-# its thickness (1), the teacher's standoff (its agent's radius, 1) and the player's (1.5 and a
+# A character's volume meets the player where the two touch. Through a wall they stand at least
+# its thickness (1), the character's standoff (its agent's radius, 1) and the player's (1.5 and a
 # skin of 0.01) apart, 3.51 in all, so its reach and the player's radius (1.5) must stay below that.
 CATCH_REACH = 1.5
+# First Prize carries the player 3 units ahead of it on each axis it faces along, 4.24 away when it
+# faces a diagonal, so its volume must reach further than through a wall: its contacts count only
+# with no wall between (its own code and the player's test the line).
+FIRST_PRIZE_REACH = 3.0
 
 
-def character(s, id, name, place, speed, tag="NPC", sprite=None, layer=CHARACTER_LAYER, reach=2.5, y=CENTRE):
+def character(s, id, name, place, speed, tag="NPC", sprite=None, layer=CHARACTER_LAYER, reach=CATCH_REACH, y=CENTRE):
     """A navigation-agent character: agent, a trigger volume (what it touches and what touches it:
     the player, doors, pushes), a kinematic body so that the volume meets the doors' and the
     player's, a voice and a picture. It has no solid body: one volume means one report a contact."""
@@ -105,7 +109,7 @@ def build(s, pace):
     s.playtime = pt
 
     sw = character(s, "gottaSweep", "Gotta Sweep", s.place("GottaSweep"), pace.SWEEPER_SPEED,
-                   sprite=f"{CHAR}Sweeper_Talk0.json", reach=3.5)
+                   sprite=f"{CHAR}Sweeper_Talk0.json")
     sw.add("SweepScript", aud_Sweep=Asset(f"{SFX}Sweep.wav"), aud_Intro=Asset(f"{VOICE}Sweeper/Intro.wav"), **wander(s))
     s.sweeper = sw
 
@@ -142,7 +146,8 @@ def build(s, pace):
           .add("CraftersTriggerScript", goTarget=Ref(s.point("CraftersMeeting")),
                fleeTarget=Ref(s.point("CraftersFlee")), crafters=Ref(cr, "CraftersScript")))
 
-    fp = character(s, "firstPrize", "1st Prize", s.place("FirstPrize"), pace.FIRST_PRIZE_NORMAL, reach=3)
+    fp = character(s, "firstPrize", "1st Prize", s.place("FirstPrize"), pace.FIRST_PRIZE_NORMAL,
+                   reach=FIRST_PRIZE_REACH)
     # The motor is heard near the robot only: a whine at half volume all over the school would tell
     # nothing of where it is.
     motor = fp.child(Obj("firstPrizeMotor", name="Motor")
@@ -162,11 +167,15 @@ def build(s, pace):
 
     # The test agent tries out the navigation: it is never let loose by the game, only switched on by
     # hand (the runner's `set TestAgent.active true`). A pale copy of the teacher, so it can be seen.
+    # Like every walking character it opens the doors on its way (the tag and the volume): the
+    # paths go through closed doors, and without them it would walk through the barrier.
     row, col, facing = s.place("Velko")
-    at = s.add(Obj("agentTest", name="TestAgent", active=False, layer=CHARACTER_LAYER,
+    at = s.add(Obj("agentTest", name="TestAgent", tag="NPC", active=False, layer=CHARACTER_LAYER,
                    position=p.world(row, col, CENTRE), rotation=[0, YAW[facing], 0]))
     at.add("NavAgent", speed=pace.VELKO_SPEED, acceleration=200, angularSpeed=720, stoppingDistance=0,
            autoBraking=True, baseOffset=CENTRE, radius=1.0, height=8)
+    at.add("SphereCollider", isTrigger=True, radius=CATCH_REACH)
+    at.add("Rigidbody", isKinematic=True, useGravity=False)
     at.add("AgentTest", player=Ref(s.player), **wander(s))
     prefabs.billboard_sprite(at.child(Obj("agentTestSprite", position=[0, -CENTRE, 0], layer=CHARACTER_LAYER)),
                              f"{CHAR}Velko_Talk0.json", color=[0.5, 1, 0.6, 0.5])
