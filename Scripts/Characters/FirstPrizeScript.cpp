@@ -65,6 +65,7 @@ void FirstPrizeScript::Update() {
   angleDiff = diff < 0 ? diff + 360 : diff;
   if (angleDiff > 180) angleDiff -= 360;
 
+  stillFor = still.Check(position) && crazyTime <= 0 ? stillFor + Time::deltaTime : 0;
   if (crazyTime <= 0) {
     if (std::abs(angleDiff) < 5) {
       const Vector3 level(corner.x, position.y, corner.z);
@@ -96,10 +97,14 @@ void FirstPrizeScript::FixedUpdate() {
     if (!audioDevice->isPlaying()) Say(aud_Lost);
     playerSeen = false;
     Wander();
-  } else if (glm::length(agent->velocity()) <= 1 && coolDown <= 0 && AtJourneysEnd()) {
-    Wander();
+  } else if (coolDown <= 0 && ((glm::length(agent->velocity()) <= 1 && AtJourneysEnd()) || stillFor > StuckAfter())) {
+    Wander();  // at its journey's end, or stuck on the spot short of it
   }
 }
+
+// It stands still while it turns, for half a turn at the most, and twitching on the spot it may
+// turn and drive by turns; standing longer than that, and a second, it is stuck.
+float FirstPrizeScript::StuckAfter() const { return (turnSpeed > 0 ? 180 / turnSpeed : 0) + 1; }
 
 // Braking would stop it short of its destination, which is the player: without, it drives on
 // into them. Every frame switches braking back on once `autoBrakeCool` has run out, so the contact

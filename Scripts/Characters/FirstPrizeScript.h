@@ -6,6 +6,7 @@
 
 #include "Platform/Core/Component.h"
 #include "Platform/Core/Object.h"
+#include "Platform/Navigation/StandingStill.h"
 
 namespace zudav {
 
@@ -56,7 +57,11 @@ class FirstPrizeScript : public Component {
   void HoldBrakingOff();
   bool AtJourneysEnd() const;
 
+  float StuckAfter() const;
+
   Ref<NavAgent> agent;
+  StandingStill still;  // looked at once a frame
+  float stillFor = 0;   // seconds it has stood still without a break, spinning aside
 };
 
 }  // namespace zudav

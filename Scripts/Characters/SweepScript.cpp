@@ -29,6 +29,7 @@ void SweepScript::Start() {
 
 void SweepScript::Update() {
   if (coolDown > 0) coolDown -= Time::deltaTime;
+  stillFor = still.Check(transform().position()) ? stillFor + Time::deltaTime : 0;
   if (waitTime > 0) {
     waitTime -= Time::deltaTime;
   } else if (!active) {
@@ -40,7 +41,8 @@ void SweepScript::Update() {
 }
 
 void SweepScript::FixedUpdate() {
-  if (coolDown <= 0 && glm::length(agent->velocity()) <= 0.1f && wanders < 5 && active) Wander();
+  const bool stopped = glm::length(agent->velocity()) <= 0.1f || stillFor >= kStuckSeconds;
+  if (coolDown <= 0 && stopped && wanders < 5 && active) Wander();
   else if (wanders >= 5) GoHome();
 }
 

@@ -6,6 +6,7 @@
 #include "Platform/Core/Component.h"
 #include "Platform/Core/Math.h"
 #include "Platform/Core/Object.h"
+#include "Platform/Navigation/StandingStill.h"
 
 namespace zudav {
 
@@ -42,7 +43,13 @@ class SweepScript : public Component {
   void Wander();
   void GoHome();
 
+  // Blocked, it keeps pushing while it still moves; only on the spot this long is it stuck for good
+  // (twitching there, its agent would report a speed all the while).
+  static constexpr float kStuckSeconds = 10;
+
   Vector3 origin{0};
+  StandingStill still;  // looked at once a frame
+  float stillFor = 0;   // seconds it has stood still without a break
   Ref<NavAgent> agent;
   Ref<AudioSource> audioDevice;
 };

@@ -166,6 +166,28 @@ TEST(FirstPrize, StopsBrakingWhileItTouchesThePlayerAndSaysItsHugLineOncePerWand
   EXPECT_EQ(r.Said("Hug"), 1) << "no second hug line before a new wander target";
 }
 
+TEST(FirstPrize, MovesOnWhenItTwitchesOnTheSpotShortOfItsTargetButNotWhileItTurns) {
+  const Vector3 hallway(test::kHallwaySpotX, 0, test::kHallwaySpotZ), elsewhere(-60, 0, 60);
+  {
+    Robot r(180);  // half a turn, two seconds on the spot, and then it drives
+    r.world.Object("hallSpot").transform().SetPosition(elsewhere);
+    r.world.StepSeconds(2.5f, kFrame);
+    EXPECT_LT(Flat(r.agent().destination() - hallway), 0.5f) << "turning is no stop";
+  }
+  Robot r(0);
+  r.world.StepSeconds(0.5f, kFrame);  // driving north, 15 units short of its target
+  r.world.Object("hallSpot").transform().SetPosition(elsewhere);
+  // Back and forth at 3 units a second across its way: faster than a stop, yet never leaving the
+  // spot, and turning and driving by turns as its path's corner swings about.
+  int frame = 0;
+  for (; frame < test::FramesIn(6, kFrame) && Flat(r.agent().destination() - elsewhere) > 0.5f; ++frame) {
+    r.agent().SetVelocity({frame % 2 ? 3.0f : -3.0f, 0, 0});
+    r.world.Step(1, kFrame);
+  }
+  // A second to tell the twitch from a walk, then half a turn's time and a second.
+  EXPECT_NEAR(frame * kFrame, 1 + 180 / kTurnSpeed + 1, 0.2f);
+}
+
 TEST(FirstPrizeView, TheNearestOfSixteenViewsHalvesToTheEvenOne) {
   const std::pair<float, int> cases[] = {{0, 0},       {11.25f, 0},  {11.3f, 1}, {33.75f, 2}, {90, 4},
                                          {326.25f, 14}, {348.75f, 0}, {348.7f, 15}, {405, 2}, {720, 0}};

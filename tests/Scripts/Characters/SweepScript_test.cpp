@@ -106,6 +106,21 @@ TEST(Sweeper, ABlockedSweeperThatStillMovesNeverPicksItsNextTarget) {
   EXPECT_GT(c.sweep().wanders, 1) << "once it stands still";
 }
 
+TEST(Sweeper, MovesOnOnceItHasTwitchedOnTheSpotForTenSeconds) {
+  Closet c;
+  c.sweep().waitTime = 0;
+  c.world.Step(1, kFrame);
+  ASSERT_EQ(c.sweep().wanders, 1);
+  // Back and forth at 3 units a second: its agent never reports a stop.
+  int frame = 0;
+  for (; frame < test::FramesIn(12, kFrame) && c.sweep().wanders == 1; ++frame) {
+    c.agent().SetVelocity({frame % 2 ? 3.0f : -3.0f, 0, 0});
+    c.world.Step(1, kFrame);
+  }
+  EXPECT_EQ(c.sweep().wanders, 2);
+  EXPECT_NEAR(frame * kFrame, 11, 0.2f) << "a second to tell a twitch from a walk, then ten";
+}
+
 TEST(Sweeper, SweepsAudiblyOnlyWhatIsTaggedPlayerOrNpc) {
   struct Case {
     const char* object;
