@@ -6,6 +6,7 @@
 #include FT_OUTLINE_H
 
 #include <algorithm>
+#include <cstdio>
 #include <stdexcept>
 
 #include "Platform/Core/Log.h"
@@ -122,6 +123,11 @@ const Glyph& FontAtlas::GetGlyph(uint32_t codepoint, int pixelSize, bool bold, b
   Face& f = FaceOf(bold, italic);
   f.SetSize(pixelSize);
   Glyph glyph;
+  if (FT_Get_Char_Index(f.face, codepoint) == 0 && codepoint > ' ' && missing_.insert(codepoint).second) {
+    char name[16];
+    std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(codepoint));
+    Log::Warning("The font \"" + family_ + "\" has no " + name + "; it shows as the font's blank box");
+  }
   if (FT_Load_Char(f.face, codepoint, FT_LOAD_DEFAULT) == 0) {
     FT_GlyphSlot slot = f.face->glyph;
     if (f.synthesiseItalic) {

@@ -1,10 +1,11 @@
 #pragma once
 // Glyphs rasterised by FreeType into one coverage texture, on first use of each character, size
 // and style. Fonts are found through fontconfig by family name ("DejaVu Sans" by default), with
-// their bold, italic and bold italic faces.
+// their bold, italic and bold italic faces. A character the font lacks is logged once.
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -53,6 +54,7 @@ class FontAtlas {
   void* library_ = nullptr;  // FT_Library
   std::map<int, std::unique_ptr<Face>> faces_;
   std::map<std::tuple<uint32_t, int, int>, Glyph> glyphs_;
+  std::set<uint32_t> missing_;  // characters the font lacks, each warned about once
   int width_ = 512, height_ = 512;
   std::vector<uint8_t> pixels_;
   int shelfX_ = 1, shelfY_ = 1, shelfHeight_ = 0;

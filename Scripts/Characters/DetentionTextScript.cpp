@@ -6,6 +6,7 @@
 #include "Platform/Serialization/Registry.h"
 #include "Platform/UI/Text.h"
 #include "Scripts/World/DoorScript.h"
+#include "Scripts/Language/TextTable.h"
 
 namespace zudav {
 
@@ -14,7 +15,7 @@ void DetentionTextScript::Start() { text = GetComponent<Text>(); }
 void DetentionTextScript::Update() {
   if (door->lockTime > 0) {
     const int seconds = static_cast<int>(std::ceil(door->lockTime));
-    text->text = "You have detention! \n" + std::to_string(seconds) + " seconds remain!";
+    text->text = texts::Format("hud.detention", {std::to_string(seconds)});
   } else {
     text->text.clear();
   }

@@ -3,7 +3,9 @@
 // <clip without its extension>.caption.json, e.g. Sounds/Voices/Velko/Welcome.caption.json:
 //   {"speaker": "Mr. Velko", "text": "Hello, and welcome to my school.", "range": 60}
 // "speaker" may be left out for a sound no one says ("[A door opens]"); "range" (world units from
-// the listener) may be left out for a sound heard everywhere.
+// the listener) may be left out for a sound heard everywhere. A language's code ("tr") may hold the
+// words (and speaker) in that language, shown when the game is in it:
+//   "tr": {"speaker": "Bay Velko", "text": "Merhaba, okuluma hoş geldin."}
 #include <optional>
 #include <string>
 

@@ -1,5 +1,7 @@
 #include "Scripts/GameFlow/GameControllerScript.h"
 
+#include "Scripts/Language/TextTable.h"
+
 #include <vector>
 
 #include "Platform/Audio/AudioSource.h"
@@ -142,9 +144,9 @@ void GameControllerScript::GameOverCountdownStep() {
 }
 
 void GameControllerScript::UpdateNotebookCount() {
-  if (mode == "story") notebookCount->text = std::to_string(notebooks) + "/30 ZudavBooks";
+  if (mode == "story") notebookCount->text = texts::Format("hud.notebooks.story", {std::to_string(notebooks)});
   // Endless mode has no total to reach, but the player still wants to see the count.
-  else if (mode == "endless") notebookCount->text = std::to_string(notebooks) + " ZudavBooks";
+  else if (mode == "endless") notebookCount->text = texts::Format("hud.notebooks.endless", {std::to_string(notebooks)});
   if (notebooks == kStoryNotebooks && mode == "story") ActivateFinaleMode();
 }
 
@@ -430,7 +432,7 @@ void GameControllerScript::LoseItem(int id) {
 void GameControllerScript::UpdateItemName() { itemText->text = ItemName(item[itemSelected]); }
 
 std::string GameControllerScript::ItemName(int id) const {
-  return id >= 0 && id < static_cast<int>(itemNames.size()) ? itemNames[id] : std::string();
+  return id >= 0 && id < static_cast<int>(itemNames.size()) ? texts::Get(itemNames[id]) : std::string();
 }
 
 void GameControllerScript::IncreaseItemSelection() {

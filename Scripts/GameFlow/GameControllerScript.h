@@ -78,18 +78,8 @@ class GameControllerScript : public Component {
   // Fixed at five, so that a scene cannot author an inventory of another size.
   std::array<int, 5> item{};
   std::array<Ref<RawImage>, 5> itemSlot{};
-  std::vector<std::string> itemNames = {"Nothing",
-                                        "Energy flavored Zesty Bar",
-                                        "Yellow Door Lock",
-                                        "Principal's Keys",
-                                        "BSODA",
-                                        "Quarter",
-                                        "Velko Anti Hearing and Disorienting Tape",
-                                        "Alarm Clock",
-                                        "WD-NoSquee (Door Type)",
-                                        "Safety Scissors",
-                                        "Big Ol' Boots",
-                                        "Teleportation Teleporter"};
+  std::vector<std::string> itemNames = {"item.0", "item.1", "item.2", "item.3", "item.4",  "item.5",
+                                        "item.6", "item.7", "item.8", "item.9", "item.10", "item.11"};  // text keys
   Ref<Text> itemText;
   std::vector<std::shared_ptr<Texture>> itemTextures = std::vector<std::shared_ptr<Texture>>(10);
   Ref<SceneObject> bsodaSpray;

@@ -4,6 +4,7 @@
 #include "Platform/Serialization/Registry.h"
 #include "Platform/UI/Text.h"
 #include "Scripts/GameFlow/GameControllerScript.h"
+#include "Scripts/Language/TextTable.h"
 #include "Scripts/Story/TextFadeOut.h"
 
 namespace zudav {
@@ -25,7 +26,7 @@ void ObjectiveLines::ShowOnce(const char* key, const std::string& line) {
   if (Prefs::GetInt(key, 0) != 0) return;
   Prefs::SetInt(key, 1);
   Prefs::Save();
-  text->text = line;
+  text->text = texts::Get(line);
   fade->FadeOut();
 }
 

@@ -18,7 +18,7 @@ class ObjectiveLines : public Component {
   Ref<GameControllerScript> gc;
   Ref<Text> text;
   Ref<TextFadeOut> fade;
-  std::string startLine;
+  std::string startLine;  // keys of the text table
   std::string finaleLine;
 
   // The preference keys that remember a line was shown.

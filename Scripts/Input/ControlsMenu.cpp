@@ -10,6 +10,7 @@
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Text.h"
 #include "Scripts/Input/InputManager.h"
+#include "Scripts/Language/TextTable.h"
 
 namespace zudav {
 
@@ -151,8 +152,8 @@ void ControlsMenu::SetButtonsInteractable(bool state) {
 void ControlsMenu::ShowCounter(float remaining) {
   if (!counterText) return;
   const std::string action = TextOf(labelTexts, currentActionIndex);
-  counterText->text = "<size=16>" + action + "<size=21>\nPress a key to assign it to " + action + "\n\n\n\n\n\n" +
-                      std::to_string(static_cast<int>(std::ceil(remaining)));
+  counterText->text =
+      texts::Format("controls.pressKey", {action, action, std::to_string(static_cast<int>(std::ceil(remaining)))});
 }
 
 Routine ControlsMenu::RebindSequence(float duration) {

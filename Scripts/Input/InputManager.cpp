@@ -9,6 +9,7 @@
 #include "Platform/Input/Input.h"
 #include "Platform/Prefs/Prefs.h"
 #include "Platform/Serialization/Registry.h"
+#include "Scripts/Language/TextTable.h"
 
 namespace zudav {
 namespace {
@@ -184,9 +185,9 @@ std::string InputManager::KeyCodeToDisplayString(KeyCode key) {
   switch (key) {
     case KeyCode::None: return "";
     case KeyCode::Escape: return "ESC";
-    case KeyCode::Mouse0: return "Left Mouse Button";
-    case KeyCode::Mouse1: return "Right Mouse Button";
-    case KeyCode::Mouse2: return "Middle Mouse Button";
+    case KeyCode::Mouse0: return texts::Get("keys.mouse0");
+    case KeyCode::Mouse1: return texts::Get("keys.mouse1");
+    case KeyCode::Mouse2: return texts::Get("keys.mouse2");
     default: break;
   }
   if (key >= KeyCode::Alpha0 && key <= KeyCode::Alpha9)

@@ -5,11 +5,12 @@
 #include "Platform/Prefs/Prefs.h"
 #include "Platform/Serialization/Registry.h"
 #include "Platform/UI/Text.h"
+#include "Scripts/Language/TextTable.h"
 
 namespace zudav {
 
 void EndlessTextScript::Start() {
-  text->text += "\nHigh Score: " + std::to_string(Prefs::GetInt(highScoreKey)) + " Notebooks";
+  text->text += texts::Format("menu.highScore", {std::to_string(Prefs::GetInt(highScoreKey))});
 }
 
 ZUDAV_REGISTER(EndlessTextScript) {

@@ -10,6 +10,7 @@
 #include "Platform/UI/Text.h"
 #include "Platform/UI/Toggle.h"
 #include "Scripts/Menus/Settings.h"
+#include "Scripts/Language/TextTable.h"
 
 namespace zudav {
 
@@ -93,7 +94,7 @@ void OptionsManager::Update() {
 void OptionsManager::ShowFrameRate() {
   if (!frameRateText) return;
   const int32_t cap = settings::Get(settings::kFrameRateCap);
-  frameRateText->text = cap > 0 ? std::to_string(cap) + " fps" : "No cap";
+  frameRateText->text = cap > 0 ? texts::Format("options.frameRate.cap", {std::to_string(cap)}) : texts::Get("options.frameRate.none");
 }
 
 ZUDAV_REGISTER(OptionsManager) {

@@ -6,13 +6,14 @@
 #include "Platform/Prefs/Prefs.h"
 #include "Platform/Serialization/Registry.h"
 #include "Platform/UI/Text.h"
+#include "Scripts/Language/TextTable.h"
 
 namespace zudav {
 
 void ScoreScript::Start() {
   if (Prefs::GetString("CurrentMode") != "endless") return;
   scoreText->SetActive(true);
-  text->text = "Score:\n" + std::to_string(Prefs::GetInt("CurrentBooks")) + " Notebooks";
+  text->text = texts::Format("results.score", {std::to_string(Prefs::GetInt("CurrentBooks"))});
 }
 
 ZUDAV_REGISTER(ScoreScript) {

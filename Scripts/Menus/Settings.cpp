@@ -10,6 +10,7 @@
 #include "Platform/Core/Log.h"
 #include "Platform/Core/Screen.h"
 #include "Platform/Prefs/Prefs.h"
+#include "Scripts/Language/Language.h"
 
 namespace zudav::settings {
 
@@ -68,6 +69,11 @@ bool Repair() {
     if (!v || Valid(s, *v)) continue;
     Prefs::SetFloat(s.key, s.fallback);
     note(s.key);
+  }
+  // A language the game has no table for reads as the locale's; the stored value would stay stuck.
+  if (Stored(language::kPreferenceKey) && !language::Known(Prefs::GetString(language::kPreferenceKey))) {
+    Prefs::DeleteKey(language::kPreferenceKey);
+    note(language::kPreferenceKey);
   }
   if (mended.empty()) return false;
   Log::Warning("Settings: unusable stored values replaced by their defaults: " + mended);

@@ -40,8 +40,9 @@ int32_t Get(const IntSetting& setting);
 float Get(const FloatSetting& setting);
 bool IsOn(const IntSetting& setting);
 
-// Replaces every option value of the wrong kind or out of its range by its fallback and logs one
-// warning naming them; returns whether anything was mended. An integer where a float belongs is
+// Replaces every option value of the wrong kind or out of its range by its fallback (a "Language"
+// the game has no table for is removed, so the locale chooses again) and logs one warning naming
+// them; returns whether anything was mended. An integer where a float belongs is
 // taken as that number, as a hand-written file says 200 for 200.0.
 bool Repair();
 

@@ -12,7 +12,7 @@ class Text;
 
 class MetinSecici : public Component {
  public:
-  std::vector<std::string> yazi;  // empty: the text is left as authored
+  std::vector<std::string> yazi;  // text keys; empty: the text is left as authored
   Ref<Text> text;
 
   void Start() override;

@@ -3,6 +3,7 @@
 #include "Platform/Navigation/NavObstacle.h"
 #include "Platform/Serialization/Registry.h"
 #include "Platform/UI/Text.h"
+#include "Scripts/Language/TextTable.h"
 
 namespace zudav {
 
@@ -13,12 +14,12 @@ void TehlikeKoruyucu::Start() { StartRoutine(KalkanAcma()); }
 Routine TehlikeKoruyucu::KalkanAcma() {
   for (;;) {
     co_await WaitSeconds(5);
-    dedektor->text = "Kalkan: Açık";
+    dedektor->text = texts::Get("hud.shield.on");
     dedektor->color = Color(0, 1, 0, 1);
     kalkan->enabled = true;
     co_await WaitSeconds(5);
     kalkan->enabled = false;
-    dedektor->text = "Kalkan: Kapalı";
+    dedektor->text = texts::Get("hud.shield.off");
     dedektor->color = Color(1, 0, 0, 1);
   }
 }

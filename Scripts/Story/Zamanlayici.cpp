@@ -8,6 +8,7 @@
 #include "Platform/UI/Text.h"
 #include "Scripts/Effects/PulsingScript.h"
 #include "Scripts/GameFlow/GameControllerScript.h"
+#include "Scripts/Language/TextTable.h"
 
 namespace zudav {
 
@@ -18,8 +19,7 @@ void Zamanlayici::Update() {
   }
   zaman -= Time::deltaTime;
   const int left = static_cast<int>(std::ceil(zaman));
-  zamanlayici->text = "BAY KAHRETSİN VE KARDEŞLERİ SANA SALDIRACAK!\nHER 5 SANİYEDE BİR GÖRÜNMEZ KALKANIN AÇILIP KAPANIYOR.\n" +
-                      std::to_string(left) + " SANİYEN KALDI!";
+  zamanlayici->text = texts::Format("hud.countdown", {std::to_string(left)});
 }
 
 ZUDAV_REGISTER(Zamanlayici) {

@@ -195,19 +195,11 @@ def title(s):
             length = s.rng.uniform(10, 22)
             s.stroke([(dx, 92), (dx, 92 + length)], BLOOD, width=3.4, passes=1)
             s.dot(dx, 94 + length, 3.0, BLOOD)
-    s.text("a school you can't leave", 256, 118, 17, CHALK, jitter=0.6)
 
 
 def warning(s):
+    """The backdrop of the warning screen; its words are the scene's texts, in the player's language."""
     dark_backdrop(s)
-    s.text("WARNING", 256, 48, 48, (230, 50, 40), font="hand")
-    lines = ["This game is meant to frighten you.",
-             "It has sudden loud sounds, flashing red light",
-             "and a teacher who will not stop looking for you.",
-             "",
-             "Press any key to continue."]
-    for i, line in enumerate(lines):
-        s.fit_text(line, 256, 110 + i * 28, 440, 20, color=CHALK if i < 4 else (250, 220, 90))
 
 
 def game_over(variant):
@@ -218,18 +210,20 @@ def game_over(variant):
         elif variant == 1:
             s.shape([(0, 288), (512, 288), (290, 150), (222, 150)], (60, 60, 70), outline=None)
             velko_head(s, 256, 110, 1.4, level=1, angry=True)
-            s.text("he heard you", 256, 260, 22, CHALK)
         elif variant == 2:
             velko_head(s, 470, 150, 3.2, level=0, angry=True)
-            s.text("FOUND YOU", 180, 150, 40, (230, 50, 40))
+            for k in range(3):
+                s.stroke([(60 + k * 70, 110), (90 + k * 70, 190)], (230, 50, 40), width=5, passes=2)
         elif variant == 3:
             velko_head(s, 170, 150, 2.8, level=3, angry=True)
-            s.text("DETENTION", 370, 120, 34, (250, 220, 90))
-            s.text("FOREVER", 370, 170, 34, (250, 220, 90))
+            for k in range(6):
+                s.stroke([(300 + k * 26, 90), (300 + k * 26, 200)], (250, 220, 90), width=4, passes=2)
         else:
             s.fill_all((40, 62, 52))
+            # Lines written over and over on the board, too small and smudged to read.
             for k in range(8):
-                s.text("I will not run in the halls", 256 + s.rng.uniform(-20, 20), 24 + k * 34, 20, CHALK, jitter=1.3)
+                x0, y = 60 + s.rng.uniform(-20, 20), 24 + k * 34
+                s.stroke([(x0 + i * 14, y + s.rng.uniform(-3, 3)) for i in range(24)], CHALK, width=1.6, passes=1)
             velko_head(s, 440, 200, 1.8, level=2, angry=True)
         s.vignette(0.8)
     return draw
@@ -251,8 +245,6 @@ def you_win(s):
     s.shape([(0, 288), (0, 220), (512, 220), (512, 288)], (90, 150, 80), outline=None)
     s.shape([(330, 220), (330, 120), (420, 90), (510, 120), (510, 220)], (160, 90, 70), width=1.8)
     s.rect(400, 160, 440, 220, (60, 40, 40), width=1.4)
-    s.text("YOU ESCAPED!", 180, 80, 48, (60, 40, 120))
-    s.text("the doors are open and school is out", 180, 130, 18, INK)
 
 
 def results(s):
@@ -316,14 +308,14 @@ def register():
         lambda: picture(512, 128, "title", title))
     add(f"{ui}MenuBackground.png", "Night hallway with a figure at the far end", "`RawImage` behind \"MainMenu\"",
         lambda: picture(SCREEN_W, SCREEN_H, "menubg", menu_background, opaque=True))
-    add(f"{ui}Warning.png", "Warning screen: this game is frightening, press any key", "the warning screen before \"MainMenu\"",
+    add(f"{ui}Warning.png", "Backdrop of the warning screen (its words are the scene's texts)", "the warning screen before \"MainMenu\"",
         lambda: picture(SCREEN_W, SCREEN_H, "warning", warning, opaque=True))
     for v in range(5):
         add(f"{ui}GameOver_{v}.png", f"Game-over picture {v}", f"`GameOverScript.images[{v}]`",
             lambda v=v: picture(SCREEN_W, SCREEN_H, f"gameover{v}", game_over(v), opaque=True))
     add(f"{ui}GameOver_Rare.png", "The rare game-over picture: three red eyes", "`GameOverScript.rare`",
         lambda: picture(SCREEN_W, SCREEN_H, "gameoverrare", game_over_rare, opaque=True))
-    add(f"{ui}YouWin.png", "Win picture: out of the school at sunrise", "the win screen with `YouWonScript`",
+    add(f"{ui}YouWin.png", "Win picture: out of the school at sunrise, room for the words at the top left", "the win screen with `YouWonScript`",
         lambda: picture(SCREEN_W, SCREEN_H, "youwin", you_win, opaque=True))
     add(f"{ui}Results.png", "Results picture with a pile of notebooks; room for the score text", "the results scene (`ResultsScene`) with `ScoreScript`",
         lambda: picture(SCREEN_W, SCREEN_H, "results", results, opaque=True))

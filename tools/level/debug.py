@@ -7,11 +7,11 @@ from scene import Asset, Obj, Ref
 
 SFX = "Sounds/Effects/"
 ABOVE_ALL = 100   # the console's and the panel's canvases draw over every other one
-PANEL_BUTTONS = [("debugSoda", "Give a BSODA", "CollectBsode"),
-                 ("debugEndlessSodas", "Endless BSODAs on/off", "InfinityBsode"),
-                 ("debugEndlessStamina", "Endless stamina on/off", "InfinityStamina"),
-                 ("debugRemoveVelko", "Remove Mr. Velko", "DeleteZimrotan"),
-                 ("debugFinale", "Jump to the finale", "StartFinaleBtn")]
+PANEL_BUTTONS = [("debugSoda", "debug.soda", "CollectBsode"),
+                 ("debugEndlessSodas", "debug.endlessSodas", "InfinityBsode"),
+                 ("debugEndlessStamina", "debug.endlessStamina", "InfinityStamina"),
+                 ("debugRemoveVelko", "debug.removeVelko", "DeleteZimrotan"),
+                 ("debugFinale", "debug.finale", "StartFinaleBtn")]
 
 
 def console():
@@ -52,7 +52,7 @@ def _panel(menu):
     panel = ui.canvas("debugPanel", "DebugPanel", sorting_order=ABOVE_ALL)
     box = panel.child(ui.image("debugPanelBack", "Sprites/UI/Panel.png", "right", (-24, 0), (380, 470),
                                color=(0, 0, 0, 0.85), pivot=(1, 0.5)))
-    box.child(ui.text("debugTitle", "Debug (Tab closes)", "top", (0, -14), (360, 40), 26, pivot=(0.5, 1)))
+    box.child(ui.text("debugTitle", "debug.title", "top", (0, -14), (360, 40), 26, pivot=(0.5, 1)))
     for i, (id, label, operation) in enumerate(PANEL_BUTTONS):
         box.child(ui.button(id, label, pos=(0, 120 - i * 72), size=(340, 60), font_size=22,
                             own=[("DebugModeButton", dict(DB=Ref(menu, "DebugModeEnabler")), operation)]))

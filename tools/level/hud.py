@@ -9,9 +9,8 @@ ITEM_OFFSETS = [-160, -80, 0, 80, 160]   # the selection frame's x over each of 
 ITEM_TEXTURES = ["Item00_Nothing", "Item01_ZestyBar", "Item02_YellowDoorLock", "Item03_PrincipalsKeys",
                  "Item04_BSODA", "Item05_Quarter", "Item06_Tape", "Item07_AlarmClock", "Item08_NoSquee",
                  "Item09_SafetyScissors", "Item10_BigBoots", "Item11_Teleporter", "Item12_Lokum"]
-ITEM_NAMES = ["Nothing", "Energy flavored Zesty Bar", "Yellow Door Lock", "Principal's Keys", "BSODA", "Quarter",
-              "Velko Anti Hearing and Disorienting Tape", "Alarm Clock", "WD-NoSquee (Door Type)",
-              "Safety Scissors", "Big Ol' Boots", "Teleportation Teleporter", "Lokum (Speed Sweet)"]
+# The items' names: keys of the text table, by item id.
+ITEM_NAMES = [f"item.{i}" for i in range(len(ITEM_TEXTURES))]
 
 
 class Hud:
@@ -41,7 +40,7 @@ def build(s, pace):
                                    alignment="MiddleLeft"))
 
     h.stamina = canvas.child(ui.rect(Obj("stamina", name="Stamina"), "bottom-left", (20, 24), (256, 32)))
-    h.bottom_labels = [canvas.child(ui.text("staminaLabel", "Stamina", "bottom-left", (20, 60), (256, 28), 22,
+    h.bottom_labels = [canvas.child(ui.text("staminaLabel", "hud.stamina", "bottom-left", (20, 60), (256, 28), 22,
                                             alignment="MiddleLeft"))]
     frame = h.stamina.child(ui.image("staminaFrame", f"{UI}StaminaFrame.png", stretch=True))
     fill_area = h.stamina.child(ui.rect(Obj("staminaFillArea"), stretch=True))
@@ -49,7 +48,7 @@ def build(s, pace):
     h.stamina.add("Slider", minValue=0, maxValue=100, value=100, wholeNumbers=False, interactable=False,
                   fillRect=Ref(fill, "RectTransform"), targetGraphic=Ref(frame, "Image"))
     h.stamina.add("StaminaBarWarning", player=Ref(s.player, "PlayerScript"), fill=Ref(fill, "Image"), below=30)
-    h.warning = canvas.child(ui.text("staminaWarning", "You need rest!", "bottom-left", (20, 92), (320, 36), 28,
+    h.warning = canvas.child(ui.text("staminaWarning", "hud.staminaWarning", "bottom-left", (20, 92), (320, 36), 28,
                                      color=(1, 0.2, 0.2, 1), alignment="MiddleLeft", active=False))
 
     items = canvas.child(ui.rect(Obj("items", name="Items"), "top-right", (-24, -16), (400, 72), pivot=(1, 1)))
@@ -73,18 +72,18 @@ def build(s, pace):
     h.countdown.add("ShakingScript", Intensity=3)
     h.countdown.add("Zamanlayici", zamanlayici=Ref(h.countdown, "Text"), zaman=pace.VELKO_WAIT,
                     gc=Ref(s.gc, "GameControllerScript"), pulse=Ref(s.camera, "PulsingScript"))
-    h.shield_text = canvas.child(ui.text("shieldText", "Kalkan: Kapalı", "bottom-left", (300, 24), (260, 32), 24,
+    h.shield_text = canvas.child(ui.text("shieldText", "hud.shield.off", "bottom-left", (300, 24), (260, 32), 24,
                                          color=(1, 0, 0, 1), alignment="MiddleLeft"))
 
-    h.message = canvas.child(ui.text("notebookMessage", "You found a ZudavBook!", "center", (0, 120), (800, 60), 40))
+    h.message = canvas.child(ui.text("notebookMessage", "hud.notebookFound", "center", (0, 120), (800, 60), 40))
     h.message.add("TextFadeOut", text=Ref(h.message, "Text"), fadeDuration=2)
 
     # A first story game's two lines, below the aiming mark where the eye already is.
     objective = canvas.child(ui.text("objectiveLine", "", "center", (0, -150), (1000, 56), 34, color=(1, 0.95, 0.8, 1)))
     objective.add("TextFadeOut", text=Ref(objective, "Text"), fadeDuration=8)
     objective.add("ObjectiveLines", gc=Ref(s.gc, "GameControllerScript"), text=Ref(objective, "Text"),
-                  fade=Ref(objective, "TextFadeOut"), startLine="Find the notebooks: click one to take it",
-                  finaleLine="The exits are open: get out!")
+                  fade=Ref(objective, "TextFadeOut"), startLine="hud.objective.start",
+                  finaleLine="hud.objective.finale")
 
     h.boots = canvas.child(ui.image("boots", f"{UI}Boots.png", pos=(0, 375), size=(420, 420), active=False))
 
@@ -92,7 +91,7 @@ def build(s, pace):
     rope = h.jump_rope.child(ui.image("rope", f"{UI}JumpRope_0.png", size=(720, 720)))
     rope.add("Animator", controller=Asset(animations.JUMP_ROPE))
     jumps = h.jump_rope.child(ui.text("jumpCount", "0/31", "top", (0, -40), (300, 60), 44, pivot=(0.5, 1)))
-    h.jump_rope.child(ui.text("jumpHint", "Jump when the rope hits the floor!", "bottom", (0, 60), (800, 40), 26))
+    h.jump_rope.child(ui.text("jumpHint", "hud.jumpHint", "bottom", (0, 60), (800, 40), 26))
     h.jump_rope.add("JumpRopeScript", jumpCount=Ref(jumps, "Text"), rope=Ref(rope, "Animator"),
                     cs=Ref(s.camera, "CameraScript"), ps=Ref(s.player, "PlayerScript"),
                     playtime=Ref(s.playtime, "PlaytimeScript"))
@@ -105,12 +104,12 @@ def build(s, pace):
 
     h.pause = canvas.child(ui.rect(Obj("pauseMenu", name="PauseMenu", active=False), stretch=True))
     h.pause.child(ui.image("pausePanel", f"{UI}Panel.png", size=(560, 420), color=(0, 0, 0, 0.85)))
-    h.pause.child(ui.text("pauseTitle", "Paused", pos=(0, 140), size=(500, 70), font_size=56))
-    h.pause.child(ui.button("resumeButton", "Resume (N)", [Call(s.gc, "GameControllerScript.UnpauseGame")],
+    h.pause.child(ui.text("pauseTitle", "pause.title", pos=(0, 140), size=(500, 70), font_size=56))
+    h.pause.child(ui.button("resumeButton", "pause.resume", [Call(s.gc, "GameControllerScript.UnpauseGame")],
                             pos=(0, 30)))
-    h.pause.child(ui.button("leaveButton", "Leave to the menu (Y)", [Call(s.gc, "GameControllerScript.ExitGame")],
+    h.pause.child(ui.button("leaveButton", "pause.leave", [Call(s.gc, "GameControllerScript.ExitGame")],
                             pos=(0, -60), size=(420, 64)))
-    h.pause.child(ui.text("pauseHint", "Y: leave the school    N: keep playing", pos=(0, -150), size=(520, 40),
+    h.pause.child(ui.text("pauseHint", "pause.hint", pos=(0, -150), size=(520, 40),
                           font_size=24))
     h.pause.add("PauseMenuScript", gc=Ref(s.gc, "GameControllerScript"))
 
@@ -118,7 +117,7 @@ def build(s, pace):
     h.overlay = overlay
     h.black = overlay.child(ui.image("blackScreen", None, stretch=True, color=(0, 0, 0, 1), active=False,
                                      name="BlackScreen"))
-    h.high_score = overlay.child(ui.text("highScoreText", "New high score!", pos=(0, 200), size=(800, 80),
+    h.high_score = overlay.child(ui.text("highScoreText", "hud.highScore", pos=(0, 200), size=(800, 80),
                                          font_size=56, color=(1, 0.9, 0.2, 1), active=False))
     s.add(canvas)
     s.add(overlay)

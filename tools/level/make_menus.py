@@ -22,9 +22,10 @@ NOTEBOOKS_55_HIGH_SCORE = "HighBooks55"
 # The address behind the menu's link button.
 PROJECT_LINK = "https://example.org/zudav"
 # The rows of the controls screen, in the order of the input manager's actions.
-ACTIONS = ["Move left", "Move right", "Move forward", "Move backward", "Interact", "Use item",
-           "Item slot 1", "Item slot 2", "Item slot 3", "Item slot 4", "Item slot 5", "Run",
-           "Look behind", "Jump", "Pause / cancel"]
+ACTIONS = ["moveLeft", "moveRight", "moveForward", "moveBackward", "interact", "useItem", "slot1", "slot2",
+           "slot3", "slot4", "slot5", "run", "lookBehind", "jump", "pause"]
+# The languages of the text tables (Assets/Texts/<code>.json), in the order the game lists them.
+LANGUAGES = ["en", "tr"]
 HEADER = ["Written by tools/level/make_menus.py: edit that, not this."]
 
 
@@ -65,13 +66,13 @@ def screen(id, name, canvas, active=True):
 
 
 def back_button(id, target, pos=(0, -260)):
-    b = ui.button(id, "Back", pos=pos)
+    b = ui.button(id, "menu.back", pos=pos)
     b.add("BackButtonScript", screen=Ref(target))
     return b
 
 
 def sub_screen(id, title, body, canvas, back_pos=(0, -260)):
-    s = screen(id, title, canvas, active=False)
+    s = screen(id, ui.english(title), canvas, active=False)
     s.child(ui.image(f"{id}Shade", None, stretch=True, color=(0, 0, 0, 0.9)))
     s.child(ui.image(f"{id}Panel", f"{UI}Panel.png", stretch=True, color=(0.05, 0.04, 0.06, 0.96)))
     s.child(ui.text(f"{id}Title", title, pos=(0, 250), size=(900, 80), font_size=56))
@@ -81,7 +82,7 @@ def sub_screen(id, title, body, canvas, back_pos=(0, -260)):
 
 
 def menu_button(anchor, pos):
-    return ui.button("menuButton", "Main menu", anchor=anchor, pos=pos, own=[("AnaMenuyeDondurucu", {}, "Tiklama")])
+    return ui.button("menuButton", "menu.mainMenu", anchor=anchor, pos=pos, own=[("AnaMenuyeDondurucu", {}, "Tiklama")])
 
 
 def slider(id, name, pos, size, low, high, value, whole):
@@ -115,35 +116,49 @@ def options_screen(c):
     """The options in two columns: turning, vibration, analog movement, captions, window and frame
     cap on the left; volumes and the interface's size and height on the right. The first start of
     the menu runs it unseen for a frame, which stores the values set here as the defaults."""
-    s = sub_screen("optionsScreen", "Options", "", c)
+    s = sub_screen("optionsScreen", "menu.options", "", c, back_pos=(0, -300))
     # Each column's controls are centred on one line, so the d-pad moves straight up and down them.
     left, right = -150, 400
     made = {}
     # Sliders are named after the preference they set.
     for i, (id, key, text, low, high, value, whole) in enumerate((
-            ("sensitivity", "MouseSensitivity", "Mouse sensitivity", 100, 800, 200, True),
-            ("masterVolume", "MasterVolume", "Volume", 0, 1, 1, False),
-            ("musicVolume", "MusicVolume", "Music", 0, 1, 1, False),
-            ("effectsVolume", "EffectsVolume", "Voices and effects", 0, 1, 1, False))):
+            ("sensitivity", "MouseSensitivity", "options.sensitivity", 100, 800, 200, True),
+            ("masterVolume", "MasterVolume", "options.volume", 0, 1, 1, False),
+            ("musicVolume", "MusicVolume", "options.music", 0, 1, 1, False),
+            ("effectsVolume", "EffectsVolume", "options.effects", 0, 1, 1, False))):
         x, y = (left, 170) if i == 0 else (right, 170 - (i - 1) * 60)
         s.child(label(f"{id}Label", text, (x - 280, y)))
         made[id] = s.child(slider(id, key, (x + 40, y), (260, 26), low, high, value, whole))
     made["sensitivity"].add("MouseSliderScript", slider=Ref(made["sensitivity"], "Slider"))
-    for i, (id, text, on) in enumerate((("rumble", "Vibration", False), ("analog", "Analog movement", True),
-                                         ("captions", "Captions", False), ("fullscreen", "Fullscreen", False))):
+    for i, (id, text, on) in enumerate((("rumble", "options.rumble", False), ("analog", "options.analog", True),
+                                         ("captions", "options.captions", False),
+                                         ("fullscreen", "options.fullscreen", False))):
         y = 110 - i * 60
         s.child(label(f"{id}Label", text, (left - 280, y)))
-        made[id] = s.child(toggle(id, text, (left + 40, y), on))
-    s.child(label("frameRateLabel", "Frame rate cap", (left - 280, -130)))
+        made[id] = s.child(toggle(id, ui.english(text), (left + 40, y), on))
+    s.child(label("frameRateLabel", "options.frameRate", (left - 280, -130)))
     made["frameRate"] = s.child(slider("frameRate", "FrameRateCap", (left + 40, -130), (260, 26), 0, 4, 0, True))
-    rate = s.child(ui.text("frameRateValue", "No cap", pos=(left + 40, -170), size=(260, 36), font_size=22))
+    rate = s.child(ui.text("frameRateValue", "options.frameRate.none", pos=(left + 40, -170), size=(260, 36), font_size=22))
     s.add("OptionsManager", slider=Ref(made["sensitivity"], "Slider"), rumble=Ref(made["rumble"], "Toggle"),
           analog=Ref(made["analog"], "Toggle"), masterVolume=Ref(made["masterVolume"], "Slider"),
           musicVolume=Ref(made["musicVolume"], "Slider"), effectsVolume=Ref(made["effectsVolume"], "Slider"),
           fullscreen=Ref(made["fullscreen"], "Toggle"), captions=Ref(made["captions"], "Toggle"),
           frameRateCap=Ref(made["frameRate"], "Slider"), frameRateText=Ref(rate, "Text"))
     interface_options(s, right)
+    language_options(s, c, left, -225)
     return s
+
+
+def language_options(s, c, x, y):
+    """A choice of one language, each named in itself; choosing another reloads the menu in it."""
+    s.child(label("languageLabel", "options.language", (x - 280, y)))
+    toggles = []
+    for i, code in enumerate(LANGUAGES):
+        tx = x - 100 + i * 210
+        toggles.append(s.child(toggle(f"language{i}", ui.english(f"language.{code}"), (tx, y), i == 0, 40, "language")))
+        s.child(ui.text(f"language{i}Label", f"language.{code}", pos=(tx + 90, y), size=(130, 40), font_size=24,
+                        alignment="MiddleLeft"))
+    c.add("LanguageOption", toggles=[Ref(t, "Toggle") for t in toggles], options=Ref(s))
 
 
 def interface_options(s, x):
@@ -151,14 +166,14 @@ def interface_options(s, x):
     store = [Call(s, "UiSettings.UpdateState")]
     picked = {}
     for row, (title, group, choices) in enumerate((
-            ("Interface size", "size", ("Auto", "XL", "L", "M", "S")),
-            ("Interface height", "height", ("Low", "Middle", "High")))):
+            ("options.uiSize", "size", ("auto", "xl", "l", "m", "s")),
+            ("options.uiHeight", "height", ("low", "middle", "high")))):
         y = -10 - row * 120
         s.child(ui.text(f"{group}Title", title, pos=(x - 150, y), size=(560, 40), font_size=26))
         for i, choice in enumerate(choices):
             cx = x - 390 + i * 100
-            s.child(ui.text(f"{group}{i}Label", choice, pos=(cx, y - 40), size=(90, 30), font_size=20))
-            picked[f"{group}{i}"] = s.child(toggle(f"{group}{i}", f"{title} {choice}", (cx, y - 76), i == 0, 40,
+            s.child(ui.text(f"{group}{i}Label", f"{title}.{choice}", pos=(cx, y - 40), size=(90, 30), font_size=20))
+            picked[f"{group}{i}"] = s.child(toggle(f"{group}{i}", f"{ui.english(title)} {ui.english(title + '.' + choice)}", (cx, y - 76), i == 0, 40,
                                                    group, store))
     names = ["sAuto", "sXLarge", "sLarge", "sMed", "sSmall", "hLow", "hMed", "hHigh"]
     ids = [f"size{i}" for i in range(5)] + [f"height{i}" for i in range(3)]
@@ -177,15 +192,15 @@ def dialog(id, name, size=(640, 340)):
 def controls_screen(c):
     """Every action with its key (rebinds the primary slot) and its mouse button (the secondary
     slot); the texts come from the input manager, so they always say what the keys do."""
-    s = sub_screen("controlsScreen", "Controls", "", c, back_pos=(200, -260))
-    s.child(ui.text("controlsHint", "Click a key to change it. The left column is the keyboard, the right one the mouse.",
+    s = sub_screen("controlsScreen", "menu.controls", "", c, back_pos=(200, -260))
+    s.child(ui.text("controlsHint", "controls.hint",
                     pos=(0, 205), size=(1200, 34), font_size=20))
     menu = Obj("controlsMenu", name="ControlsMenu")
     labels, keys, mice, buttons = [], [], [], []
     for i, action in enumerate(ACTIONS):
         column, row = divmod(i, 8)
         x, y = -340 + column * 620, 160 - row * 48
-        labels.append(s.child(ui.text(f"action{i}", action, pos=(x - 200, y), size=(200, 40), font_size=22,
+        labels.append(s.child(ui.text(f"action{i}", f"controls.action.{action}", pos=(x - 200, y), size=(200, 40), font_size=22,
                                       alignment="MiddleRight")))
         for slot, (kind, dx, operation, texts) in enumerate((("key", 20, "StartRebindKeyboard", keys),
                                                            ("mouse", 220, "StartRebindMouse", mice))):
@@ -193,21 +208,21 @@ def controls_screen(c):
                                   size=(190, 42), font_size=18))
             texts.append(b.children[0])
             buttons.append(b)
-    reset_all = s.child(ui.button("resetAllButton", "Reset all", [Call(menu, "ControlsMenu.ShowResetConfirmation")],
+    reset_all = s.child(ui.button("resetAllButton", "controls.resetAll", [Call(menu, "ControlsMenu.ShowResetConfirmation")],
                                   pos=(-200, -260)))
     confirm = s.child(dialog("confirmationPanel", "ConfirmationPanel"))
     confirm_text = confirm.child(ui.text("confirmText", "", pos=(0, 60), size=(600, 150), font_size=28))
-    for id, text, operation, x in (("rebindButton", "Change", "ConfirmRebind", -200),
-                                   ("clearKeyButton", "Clear", "ResetKey", 0),
-                                   ("cancelRebindButton", "Cancel", "CancelRebind", 200)):
+    for id, text, operation, x in (("rebindButton", "controls.change", "ConfirmRebind", -200),
+                                   ("clearKeyButton", "controls.clear", "ResetKey", 0),
+                                   ("cancelRebindButton", "controls.cancel", "CancelRebind", 200)):
         confirm.child(ui.button(id, text, [Call(menu, f"ControlsMenu.{operation}")], pos=(x, -100), size=(180, 60)))
     countdown = s.child(dialog("countdownPanel", "CountdownPanel"))
     counter = countdown.child(ui.text("counterText", "", size=(600, 320), font_size=30))
     reset = s.child(dialog("resetConfirmationPanel", "ResetConfirmationPanel"))
-    reset.child(ui.text("resetText", "Put every key back as it was?", pos=(0, 50), size=(600, 100), font_size=30))
-    reset.child(ui.button("confirmResetButton", "Yes", [Call(menu, "ControlsMenu.ConfirmReset")], pos=(-120, -90),
+    reset.child(ui.text("resetText", "controls.resetQuestion", pos=(0, 50), size=(600, 100), font_size=30))
+    reset.child(ui.button("confirmResetButton", "controls.yes", [Call(menu, "ControlsMenu.ConfirmReset")], pos=(-120, -90),
                           size=(200, 60)))
-    reset.child(ui.button("cancelResetButton", "No", [Call(menu, "ControlsMenu.CancelReset")], pos=(120, -90),
+    reset.child(ui.button("cancelResetButton", "controls.no", [Call(menu, "ControlsMenu.CancelReset")], pos=(120, -90),
                           size=(200, 60)))
     menu.add("ControlsMenu", allButtons=[Ref(b, "Button") for b in buttons + [reset_all, s.back]],
              buttonTexts=[Ref(t, "Text") for t in keys], secondaryButtonTexts=[Ref(t, "Text") for t in mice],
@@ -220,6 +235,12 @@ def controls_screen(c):
 def warning():
     c = ui.canvas("canvas", "Warning")
     c.child(ui.raw_image("picture", f"{UI}Warning.png", stretch=True))
+    c.child(ui.text("warningTitle", "warning.title", pos=(0, 240), size=(1000, 110), font_size=96,
+                    color=(0.9, 0.2, 0.16, 1), style="Bold"))
+    c.child(ui.text("warningBody", "warning.body", pos=(0, 30), size=(1100, 220), font_size=36,
+                    color=(0.92, 0.9, 0.84, 1)))
+    c.child(ui.text("warningContinue", "warning.continue", pos=(0, -200), size=(1000, 60), font_size=36,
+                    color=(0.98, 0.86, 0.35, 1)))
     c.add("WarningScreenScript", LoadScene="MainMenu")
     return [camera(), c, presence("Starting up", "Reading the warning")]
 
@@ -236,21 +257,23 @@ def main_menu():
     main = c.child(screen("mainScreen", "MainScreen", c))
     title = main.child(ui.image("title", f"{UI}Title.png", pos=(0, 230), size=(640, 160)))
     secret_entry(title)
+    main.child(ui.text("subtitle", "menu.subtitle", pos=(0, 163), size=(640, 30), font_size=22,
+                       color=(0.92, 0.9, 0.84, 1)))
     def start(mode, scene=GAME_SCENE):
         return [("StartButton", dict(currentMode=mode, LoadScene=scene), "StartGame")]
-    buttons = [("storyButton", "Story", start(0)), ("endlessButton", "Endless", start(1)),
-               ("notebooks55Button", "55 Notebooks", start(1, NOTEBOOKS_55_SCENE)),
-               ("optionsButton", "Options", []), ("controlsButton", "Controls", []),
-               ("exitButton", "Exit", [("ExitButtonScript", {}, "ExitGame")])]
+    buttons = [("storyButton", "menu.story", start(0)), ("endlessButton", "menu.endless", start(1)),
+               ("notebooks55Button", "menu.notebooks55", start(1, NOTEBOOKS_55_SCENE)),
+               ("optionsButton", "menu.options", []), ("controlsButton", "menu.controls", []),
+               ("exitButton", "menu.exit", [("ExitButtonScript", {}, "ExitGame")])]
     made = {}
     for i, (id, label, own) in enumerate(buttons):
         made[id] = main.child(ui.button(id, label, pos=(0, 110 - i * 68), own=own))
-    main.child(ui.button("linkButton", "Website", anchor="bottom-right", pos=(-180, 50), size=(280, 56), font_size=24,
+    main.child(ui.button("linkButton", "menu.website", anchor="bottom-right", pos=(-180, 50), size=(280, 56), font_size=24,
                          own=[("SocialMediaScript", dict(Link=PROJECT_LINK), "OpenLink")]))
-    best = main.child(ui.text("highScore", "Endless mode", "bottom-left", (40, 40), (420, 80), 24,
+    best = main.child(ui.text("highScore", "menu.endlessMode", "bottom-left", (40, 40), (420, 80), 24,
                               alignment="LowerLeft", pivot=(0, 0)))
     best.add("EndlessTextScript", text=Ref(best, "Text"))
-    best55 = main.child(ui.text("highScore55", "55 Notebooks", "bottom-left", (40, 130), (420, 80), 24,
+    best55 = main.child(ui.text("highScore55", "menu.notebooks55", "bottom-left", (40, 130), (420, 80), 24,
                                 alignment="LowerLeft", pivot=(0, 0)))
     best55.add("EndlessTextScript", text=Ref(best55, "Text"), highScoreKey=NOTEBOOKS_55_HIGH_SCORE)
     options = c.child(options_screen(c))
@@ -278,7 +301,11 @@ def game_over():
 def results():
     c = menu_canvas()
     c.child(ui.raw_image("picture", f"{UI}YouWin.png", stretch=True))
-    c.child(ui.text("closing", "The game closes in a few seconds.", "bottom-left", (30, 24), (700, 40), 26,
+    c.child(ui.text("escaped", "results.title", pos=(-190, 160), size=(800, 110), font_size=96,
+                    color=(0.24, 0.16, 0.47, 1), style="Bold"))
+    c.child(ui.text("escapedLine", "results.subtitle", pos=(-190, 40), size=(800, 50), font_size=36,
+                    color=(0.1, 0.1, 0.1, 1)))
+    c.child(ui.text("closing", "results.closing", "bottom-left", (30, 24), (700, 40), 26,
                     color=(0.1, 0.1, 0.1, 1), alignment="LowerLeft", pivot=(0, 0)))
     score = c.child(ui.rect(Obj("score", name="Score", active=False), "center", (0, 0), (600, 120)))
     score_text = score.child(ui.text("scoreText", "", size=(600, 120), font_size=40))
@@ -329,12 +356,10 @@ def talking_doctor(voice):
     return doctor
 
 
+# The doctor's meaning, one chosen at random: keys of the text table.
 HOSPITAL_WORDS = {
-    "normal": ["You were hit by a car.\nThe doctors say you will be fine.",
-               "A car, in a school hallway.\nYou are lucky to be alive.",
-               "You woke up in a hospital bed.\nMr. Velko sends his regards."],
-    "bad": ["There was nothing they could do.",
-            "The doctor would not look at you.\nThat was all you needed to know."],
+    "normal": [f"hospital.normal.{i}" for i in range(3)],
+    "bad": [f"hospital.bad.{i}" for i in range(2)],
 }
 
 
@@ -415,7 +440,7 @@ def secret():
     s = c.child(screen("screen", "Secret", c))
     c.add("OnAwakeTrigger", OnEnableEvent=[Call(c, "CursorControllerScript.LockCursor")])
     line = s.child(ui.rect(Obj("lineAnchor"), "top", (0, -90), (1000, 60)))
-    shaken = line.child(ui.text("line", "YOU WERE NOT SUPPOSED TO FIND THIS.", size=(1000, 60), font_size=34,
+    shaken = line.child(ui.text("line", "secret.line", size=(1000, 60), font_size=34,
                                 color=(0.8, 0.1, 0.1, 0.8)))
     shaken.add("ShakingScript", Intensity=3)
     settings = {"ambientLight": [0.3, 0.22, 0.28, 1], "fog": True, "fogColor": [0, 0, 0, 1], "fogDensity": 0.03}

@@ -78,7 +78,12 @@ SHOTS = {
     "debug": ("School", 100, "60 key Tab down\n61 key Tab up\n70 call debugSoda/DebugModeButton.CollectBsode\n"
                              "80 set debugFinale/DebugModeButton.DB null\n"
                              "81 call debugFinale/DebugModeButton.StartFinaleBtn\n90 key W down\n91 key W up\n", 1),
+    "results": ("Results", 20, "", 1),
+    "options_language": ("MainMenu", 8, "3 set Options.active true\n", 1),
 }
+# Shots taken again with the game in Turkish, named <shot>_tr.
+TURKISH = ["warning", "menu", "options_language", "hallway", "results"]
+SHOTS.update({f"{name}_tr": SHOTS[name] for name in TURKISH})
 # Flags beyond the common ones, by shot.
 FLAGS = {"debug": ["--debug", "--console"]}
 
@@ -87,10 +92,14 @@ def main():
     zudav = sys.argv[1] if len(sys.argv) > 1 else str(REPO / "build" / "zudav")
     OUT.mkdir(parents=True, exist_ok=True)
     with tempfile.TemporaryDirectory() as tmp:
-        prefs = pathlib.Path(tmp) / "prefs.json"
-        prefs.write_text('{"CurrentMode": "story", "MouseSensitivity": 200.0}\n')
+        # One store a language, each kept through its shots as a player's would be.
+        stores = {}
+        for language in ("en", "tr"):
+            stores[language] = pathlib.Path(tmp) / f"prefs-{language}.json"
+            stores[language].write_text(f'{{"CurrentMode": "story", "MouseSensitivity": 200.0, "Language": "{language}"}}\n')
         chosen = sys.argv[2:] or list(SHOTS)
         for name, (scene, frames, script, seed) in ((n, SHOTS[n]) for n in chosen):
+            prefs = stores["tr" if name.endswith("_tr") else "en"]
             shot = pathlib.Path(tmp) / f"{name}.png"
             command = [zudav, "--scene", scene, "--frames", str(frames), "--size", "1280x720", "--seed", str(seed),
                        "--prefs", str(prefs), "--screenshot", str(shot)] + FLAGS.get(name, [])

@@ -2,7 +2,9 @@
 
 Positions are in the canvas's reference pixels (1280 x 720), y up, measured from the anchor.
 """
-from scene import Asset, Call, Obj, Ref
+import json
+
+from scene import ASSETS, Asset, Call, Obj, Ref
 
 REFERENCE = [1280, 720]
 FONT_COLOR = [1, 1, 1, 1]
@@ -40,16 +42,35 @@ def event_system(id="eventSystem"):
     return Obj(id, name="EventSystem").add("EventSystem")
 
 
-def text(id, value, anchor="center", pos=(0, 0), size=(600, 60), font_size=32, color=FONT_COLOR,
+_ENGLISH = None
+
+
+def english(key):
+    """The English entry of the game's text table for `key`; an unknown key stops the build."""
+    global _ENGLISH
+    if _ENGLISH is None:
+        _ENGLISH = json.loads((ASSETS / "Texts" / "en.json").read_text(encoding="utf-8"))
+    if key not in _ENGLISH:
+        raise ValueError(f"no text {key!r} in Assets/Texts/en.json")
+    return _ENGLISH[key]
+
+
+def text(id, key, anchor="center", pos=(0, 0), size=(600, 60), font_size=32, color=FONT_COLOR,
          alignment="MiddleCenter", style=None, name=None, active=True, pivot=None, rich=True):
-    """`rich=False` shows the text as written, tags and all."""
+    """A text shown from the text table's entry `key` in the player's language. A value without
+    letters ("", "0/31") is shown as it stands, for texts the game writes itself.
+    `rich=False` shows the text as written, tags and all."""
     o = rect(Obj(id, name=name or id, active=active), anchor, pos, size, pivot=pivot)
-    fields = dict(text=value, fontSize=font_size, color=list(color), alignment=alignment)
+    keyed = any(ch.isalpha() for ch in key)
+    fields = dict(text=english(key) if keyed else key, fontSize=font_size, color=list(color), alignment=alignment)
     if not rich:
         fields["richText"] = False
     if style:
         fields["fontStyle"] = style
-    return o.add("Text", **fields)
+    o.add("Text", **fields)
+    if keyed:
+        o.add("LocalizedText", key=key)
+    return o
 
 
 def image(id, sprite, anchor="center", pos=(0, 0), size=(100, 100), color=(1, 1, 1, 1), name=None,

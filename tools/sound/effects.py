@@ -457,15 +457,16 @@ def register():
     ]
     add_rows(FX, effects)
     # The sounds that warn the player.
-    for file, text, speaker, range in [
-        ("Slap.wav", "[Ruler slap]", "Mr. Velko", FAR),
-        ("DoorOpen.wav", "[A door opens]", None, NEAR),
-        ("SwingDoor.wav", "[Doors swing]", None, NEAR),
-        ("Whistle.wav", "[Whistle]", "Principal", ROOM),
-        ("AlarmRing.wav", "[An alarm clock rings]", None, None),
-        ("Hang.wav", "[A deep boom: he is coming]", None, None),
+    for file, text, speaker, range, turkish in [
+        ("Slap.wav", "[Ruler slap]", "Mr. Velko", FAR, ("[Cetvel şaklaması]", "Bay Velko")),
+        ("DoorOpen.wav", "[A door opens]", None, NEAR, ("[Bir kapı açılıyor]", None)),
+        ("SwingDoor.wav", "[Doors swing]", None, NEAR, ("[Kapılar sallanıyor]", None)),
+        ("DoorLocked.wav", "[The door is locked]", None, NEAR, ("[Kapı kilitli]", None)),
+        ("Whistle.wav", "[Whistle]", "Principal", ROOM, ("[Düdük]", "Müdür")),
+        ("AlarmRing.wav", "[An alarm clock rings]", None, None, ("[Bir çalar saat çalıyor]", None)),
+        ("Hang.wav", "[A deep boom: he is coming]", None, None, ("[Derin bir gümbürtü: o geliyor]", None)),
     ]:
-        add_caption(FX + file, text, speaker, range)
+        add_caption(FX + file, text, speaker, range, turkish)
     ambience = [
         ("DoorSlam.wav", amb_slam, "A door slamming far away"),
         ("Pipes.wav", amb_pipes, "Pipes knocking in the walls"),

@@ -170,6 +170,72 @@ CAPTIONED = {
 }
 
 
+# The captions in Turkish: each speaker's name, and what every line says.
+TURKISH_SPEAKERS = {
+    "Velko": "Bay Velko", "Principal": "Müdür", "Playtime": "Playtime", "Bully": "Zorba", "FirstPrize": "First Prize",
+    "Sweeper": "Hademe", "Doctor": "Doktor", "Recording": "Kayıt", "Ghost": "Bir fısıltı", "GhostGirl": "Bir çocuk",
+}
+TURKISH_WORDS = {
+    "Welcome": "Merhaba, okuluma hoş geldin. Ben Bay Velko. Defterlerimi bul ve bana getir. Hepsini.",
+    "Prize": "Çok güzel. Bir defter buldun. Al sana bozuk para. Kendine güzel bir şey al.",
+    "AllNotebooks": "On dört defter. Artık çıkmayı deneyebilirsin. Becerebilirsen.",
+    "NeedMore": "O kadar hızlı değil! Önce daha çok defter lazım.",
+    "Hunt": "Kurallarımı çiğnedin. Şimdi peşindeyim.",
+    "Goodbye": "Okul bitti. Evine git ve bir daha gelme.",
+    "Ending": "Dışarı çıkmayı başardın. Bu seferlik.",
+    "NoRunning": "Koridorlarda koşmak yasak!",
+    "NoDrinking": "Koridorlarda içmek yasak!",
+    "NoFaculty": "Öğrenciler öğretmenler odasına giremez!",
+    "NoEscaping": "Cezadan kaçmak yasak!",
+    "NoBullying": "Zorbalık yasak!",
+    "Delay": "Sana",
+    "Time15": "on beş saniye",
+    "Time30": "otuz saniye",
+    "Time45": "kırk beş saniye",
+    "Time60": "altmış saniye",
+    "Time99": "doksan dokuz saniye",
+    "Detention": "ceza!",
+    "Scold0": "Şimdi otur orada ve ne yaptığını düşün.",
+    "Scold1": "Senden daha iyisini beklerdim.",
+    "Scold2": "Kural kuraldır, ufaklık.",
+    ("Playtime", "Random0"): "La la la. Kim benimle ip atlamak ister?",
+    ("Playtime", "Random1"): "Gel oynayalım! Kimse benimle oynamıyor.",
+    "LetsPlay": "Hadi oynayalım! Hadi oynayalım!",
+    "ReadyGo": "Hazır mısın? Başla!",
+    "Oops": "Hoppala! Kaçırdın. Baştan başla!",
+    "Congrats": "Yaşasın! Otuz bir zıplama! Bunda çok iyisin!",
+    "Sad": "İpimi kestin. Hiç hoş değil.",
+    "Taunt0": "Hey! Nereye gittiğini sanıyorsun?",
+    "Taunt1": "Kimse bedelini ödemeden geçemez.",
+    "Thanks0": "Hediye için sağ ol, ezik.",
+    "Thanks1": "Ooo, bunu alırım. Şimdi kaybol.",
+    "Denied": "Hiçbir şeyin yok mu? O zaman hiçbir yere gidemezsin.",
+    "Found0": "Arkadaş algılandı!",
+    "Found1": "Seni görüyorum! Sarılma zamanı!",
+    "Lost0": "Arkadaşım nereye gitti?",
+    "Lost1": "Arkadaş kayboldu. Aranıyor.",
+    "Hug0": "Seni çok seviyorum!",
+    "Hug1": "Asla bırakma. Asla bırakma.",
+    ("FirstPrize", "Random0"): "Ben First Prize. En güzel sarılmaları ben yaparım.",
+    ("FirstPrize", "Random1"): "Bip. Arkadaş aranıyor.",
+    "Intro": "Süpürme zamanı! Herkes yolumdan çekilsin!",
+    "Normal": "Sana bir araba çarptı. Okul koridorunda. Hayatta olduğun için şanslısın. Şimdi dinlen. "
+              "Öğretmenin seni soruyordu.",
+    "Bad": "Üzgünüm. Yapabileceğimiz bir şey yoktu.",
+    "Recording0": "Dikkat, öğrenciler. Okul bugün erken kapanacak. Lütfen evinize gidin.",
+    "Recording1": "Bu bir kayıttır. Koridorlarda koşmayın. Bay Velko ile konuşmayın.",
+    "Recording2": "Günaydın, sınıf. Bugün saymayı öğreneceğiz. Bir. İki. Üç.",
+    "Recording3": "Bunu duyabiliyorsan hâlâ okulun içindesin.",
+    "Recording4": "Kayıp eşya dolabı dolu. Lütfen defterlerinizi alın.",
+    "Whisper": "O geliyor.",
+    "Giggle": "Hi hi hi",
+}
+
+
+def turkish(who, file):
+    return caption_words(TURKISH_WORDS.get((who, file)) or TURKISH_WORDS[file]), TURKISH_SPEAKERS[who]
+
+
 def caption_words(words):
     return words[0].upper() + words[1:]
 
@@ -178,11 +244,11 @@ def register():
     for who, file, words, what, wiring in LINES:
         path = f"{VOICES}{who}/{file}.wav"
         add(path, f"{what}: \"{words}\"", wiring, lambda w=who, t=words, p=path: speak(SPEAKERS[w], t, p))
-        add_caption(path, caption_words(words), *CAPTIONED[who])
+        add_caption(path, caption_words(words), *CAPTIONED[who], turkish=turkish(who, file))
     for who, file, words, what in AMBIENT_VOICES:
         path = f"Sounds/Ambience/{file}.wav"
         add(path, f"{what}: \"{words}\"", "`AmbienceScript.sounds`", lambda w=who, t=words, p=path: speak(SPEAKERS[w], t, p))
-        add_caption(path, caption_words(words), *CAPTIONED[who])
+        add_caption(path, caption_words(words), *CAPTIONED[who], turkish=turkish(who, file))
 
 
 register()

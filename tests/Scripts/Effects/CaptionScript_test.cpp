@@ -26,7 +26,8 @@ class Captions : public ::testing::Test {
  protected:
   void SetUp() override {
     world.UseAssets(assets.path().string());
-    Write("Sounds/Line.caption.json", R"({"speaker": "Mr. Velko", "text": "Find my notebooks."})");
+    Write("Sounds/Line.caption.json", R"({"speaker": "Mr. Velko", "text": "Find my notebooks.",
+      "tr": {"speaker": "Bay Velko", "text": "Defterlerimi bul."}})");
     Write("Sounds/Door.caption.json", R"({"text": "[A door opens]", "range": 20})");
     Write("Sounds/Far.caption.json", R"({"text": "[Footsteps]", "range": 40})");
     Write("Sounds/Broken.caption.json", R"({"speaker": 3})");
@@ -64,6 +65,14 @@ TEST_F(Captions, ALineShowsItsSpeakerWhileItPlays) {
   world.StepSeconds(1.1f);
   EXPECT_EQ(shown(), "");
   EXPECT_FALSE(panelShown());
+}
+
+TEST_F(Captions, ShowTheWordsInTheGamesLanguageWhereTheCaptionHasThem) {
+  Prefs::SetString("Language", "tr");
+  Start(true);
+  speaker().PlayOneShot(Clip("Sounds/Line.wav"));
+  world.Step();
+  EXPECT_EQ(shown(), "<color=#ffd24d>Bay Velko:</color> Defterlerimi bul.");
 }
 
 TEST_F(Captions, OnlySoundsWithinTheirRangeAndLoudEnoughGetACaption) {

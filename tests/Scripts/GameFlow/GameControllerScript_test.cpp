@@ -14,6 +14,7 @@
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
 #include "Scripts/Characters/VelkoScript.h"
+#include "Scripts/Language/TextTable.h"
 #include "Scripts/Player/PlayerScript.h"
 #include "Scripts/World/DoorScript.h"
 #include "tests/Scripts/GameFlow/SchoolFixture.h"
@@ -278,7 +279,7 @@ TEST(GameController, ItemsFillTheFirstEmptySlotOrReplaceTheSelectedOne) {
     EXPECT_EQ(gc.item, c.after);
     for (int i = 0; i < 5; ++i)
       EXPECT_EQ(s.Get<RawImage>("slot" + std::to_string(i)).texture, gc.itemTextures[c.after[i]]) << i;
-    EXPECT_EQ(s.Get<Text>("itemText").text, gc.itemNames[c.after[c.selected]]);
+    EXPECT_EQ(s.Get<Text>("itemText").text, texts::Get(gc.itemNames[c.after[c.selected]]));
   }
 }
 

@@ -242,11 +242,11 @@ TEST_F(SchoolItems, TheStaminaBarFlashesOnlyWhenLow) {
 
 TEST_F(SchoolItems, AFirstStoryGameShowsEachObjectiveLineOnce) {
   ObjectiveLines& lines = *FindObjectOfType<ObjectiveLines>();
-  EXPECT_EQ(lines.text->text, lines.startLine);
+  EXPECT_EQ(lines.text->text, "Find the notebooks: click one to take it");
   EXPECT_EQ(Prefs::GetInt(ObjectiveLines::kStartShown), 1);
   Gc().ActivateFinaleMode();
   world.Step();
-  EXPECT_EQ(lines.text->text, lines.finaleLine);
+  EXPECT_EQ(lines.text->text, "The exits are open: get out!");
 
   for (const char* mode : {"story", "endless"}) {
     SCOPED_TRACE(mode);

@@ -150,6 +150,7 @@ TEST(InputManager, ASimulatedKeyCountsForTheNextUpdateOnly) {
 }
 
 TEST(InputManager, KeysAndActionsShowAsText) {
+  test::TestWorld world;  // the mouse buttons' names come from the text table
   const std::vector<std::pair<KeyCode, std::string>> keys = {
       {KeyCode::None, ""},
       {KeyCode::Escape, "ESC"},
@@ -166,7 +167,6 @@ TEST(InputManager, KeysAndActionsShowAsText) {
   };
   for (const auto& [key, text] : keys) EXPECT_EQ(InputManager::KeyCodeToDisplayString(key), text);
 
-  test::TestWorld world;
   InputManager& input = *InputManager::Instance();
   EXPECT_EQ(input.ConvertInputActionToString(InputAction::Interact), "Left Mouse Button");
   EXPECT_EQ(input.ConvertInputActionToString(InputAction::PauseOrCancel), "ESC");

@@ -12,8 +12,10 @@ namespace {
 
 constexpr float kDt = 0.25f;
 
+// The shield's and the countdown's texts are Turkish as written; the English ones are translations.
 TEST(TehlikeKoruyucu, SwitchesEveryFiveSecondsAndItsTextIsGreenExactlyWhileOn) {
   test::TestWorld world;
+  world.prefs().SetString("Language", "tr");
   world.LoadJson(R"({"objects": [
     {"id": "shield", "components": [{"type": "NavObstacle", "enabled": false},
         {"type": "TehlikeKoruyucu", "kalkan": "shield", "dedektor": "status"}]},
@@ -41,6 +43,7 @@ struct Countdown {
   Text* text;
   // The controller and the pulse only carry their flags here; the test sets them.
   Countdown() {
+    world.prefs().SetString("Language", "tr");
     world.LoadJson(R"({"objects": [
       {"id": "gc", "components": [{"type": "GameControllerScript", "enabled": false},
                                   {"type": "PulsingScript", "enabled": false}]},

@@ -1,0 +1,19 @@
+#pragma once
+// Every text the game shows, by key, in the current language (Language.h). The tables are data:
+// Texts/<language>.json under the assets folder, one object of key → text, e.g.
+//   {"menu.story": "Story", "hud.notebooks.story": "{0}/30 ZudavBooks"}
+// where {0}, {1}, … stand for the values a caller fills in. A table that cannot be read is logged
+// once and the English one stands in; a key missing from the chosen table is logged once and the
+// English text stands in; a key no table has is logged once and shows as the key itself.
+#include <initializer_list>
+#include <string>
+
+namespace zudav::texts {
+
+std::string Get(const std::string& key);
+std::string Format(const std::string& key, std::initializer_list<std::string> values);
+
+// Where a language's table lives, relative to the assets folder.
+std::string TablePath(const std::string& language);
+
+}  // namespace zudav::texts

@@ -1,0 +1,53 @@
+// The game's texts in every language find their letters in the interface's font.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "Platform/Core/Assets.h"
+#include "Platform/Render/FontAtlas.h"
+#include "Platform/Render/TextLayout.h"
+#include "Platform/Serialization/Json.h"
+#include "Scripts/Language/Language.h"
+#include "Scripts/Language/TextTable.h"
+#include "support/TestWorld.h"
+
+namespace zudav::test {
+namespace {
+
+int GlyphQuads(const std::string& text, FontAtlas& font) {
+  std::vector<UiQuad> quads;
+  LayOutText({TextRun{text, 24}}, TextBlock{Rect{{0, 0}, {2000, 200}}}, font, quads);
+  return static_cast<int>(std::count_if(quads.begin(), quads.end(), [](const UiQuad& q) { return q.glyphs; }));
+}
+
+// Each Turkish letter is drawn as itself, not as its base letter or the font's blank box: its
+// marks make its bitmap taller (or, for the dotless ı, shorter) than the letter without them.
+TEST(Glyphs, TurkishLettersDrawWithTheirOwnMarks) {
+  TestWorld world;
+  FontAtlas font;
+  const std::pair<uint32_t, char> letters[] = {{0x131, 'i'}, {0x130, 'I'}, {0x15F, 's'}, {0x15E, 'S'},
+                                               {0x11F, 'g'}, {0x11E, 'G'}, {0xE7, 'c'},  {0xC7, 'C'},
+                                               {0xF6, 'o'},  {0xD6, 'O'},  {0xFC, 'u'},  {0xDC, 'U'}};
+  for (const auto& [turkish, base] : letters) {
+    SCOPED_TRACE(base);
+    const Glyph own = font.GetGlyph(turkish, 32, false, false);
+    const Glyph plain = font.GetGlyph(static_cast<uint32_t>(base), 32, false, false);
+    EXPECT_GT(own.size.x, 0);
+    EXPECT_NE(own.size.y, plain.size.y);
+  }
+  EXPECT_EQ(GlyphQuads("ığşİçöüÇÖÜŞĞ", font), 12) << "one glyph for each letter of the UTF-8 text";
+  EXPECT_EQ(world.CountLog(LogType::Warning), 0) << "no letter is missing from the font";
+}
+
+TEST(Glyphs, EveryTextOfEveryTableFindsItsLettersInTheFont) {
+  TestWorld world;
+  FontAtlas font;
+  for (const std::string& code : language::All()) {
+    const Json table = ParseJsonWithComments(Assets::ReadText(texts::TablePath(code)));
+    for (const auto& [key, text] : table.items()) GlyphQuads(text.get<std::string>(), font);
+  }
+  for (const LoggedLine& line : world.log()) ADD_FAILURE() << line.message;
+}
+
+}  // namespace
+}  // namespace zudav::test
