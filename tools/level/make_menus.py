@@ -116,7 +116,7 @@ def options_screen(c):
     """The options in two columns: turning, vibration, analog movement, captions, window and frame
     cap on the left; volumes and the interface's size and height on the right. The first start of
     the menu runs it unseen for a frame, which stores the values set here as the defaults."""
-    s = sub_screen("optionsScreen", "menu.options", "", c, back_pos=(0, -300))
+    s = sub_screen("optionsScreen", "menu.options", "", c, back_pos=(420, -290))
     # Each column's controls are centred on one line, so the d-pad moves straight up and down them.
     left, right = -150, 400
     made = {}
@@ -145,7 +145,7 @@ def options_screen(c):
           fullscreen=Ref(made["fullscreen"], "Toggle"), captions=Ref(made["captions"], "Toggle"),
           frameRateCap=Ref(made["frameRate"], "Slider"), frameRateText=Ref(rate, "Text"))
     interface_options(s, right)
-    language_options(s, c, left, -225)
+    language_options(s, c, left, -260)
     return s
 
 
