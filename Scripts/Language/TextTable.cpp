@@ -17,17 +17,18 @@ namespace {
 
 using Table = std::map<std::string, std::string, std::less<>>;
 
-// The tables read so far in this engine, and the keys already reported, so each fault is one line.
+// The tables read so far in this engine, and the unknown keys already reported, so each fault is
+// one line.
 class TextTables : public Subsystem {
  public:
   const std::optional<Table>& Of(const std::string& language) {
     auto it = tables_.find(language);
-    if (it == tables_.end()) it = tables_.emplace(language, Read(language)).first;
+    if (it != tables_.end()) return it->second;
+    it = tables_.emplace(language, Read(language)).first;
+    if (it->second && language != language::kEnglish) ReportGaps(language, *it->second);
     return it->second;
   }
-  bool FirstReport(const std::string& language, const std::string& key) {
-    return reported_.insert(language + "\n" + key).second;
-  }
+  bool FirstReport(const std::string& key) { return reported_.insert(key).second; }
 
  private:
   static std::optional<Table> Read(const std::string& language) {
@@ -47,6 +48,18 @@ class TextTables : public Subsystem {
       Report(path, e.what(), language);
     }
     return std::nullopt;
+  }
+  // A translation that lacks texts is named once, with the first few keys it lacks.
+  void ReportGaps(const std::string& language, const Table& table) {
+    const std::optional<Table>& english = Of(language::kEnglish);
+    if (!english) return;
+    std::string missing;
+    size_t count = 0;
+    for (const auto& [key, text] : *english)
+      if (!table.contains(key) && ++count <= 3) missing += (missing.empty() ? "" : ", ") + key;
+    if (count == 0) return;
+    Log::Warning("Texts: " + TablePath(language) + " lacks " + std::to_string(count) + " text" +
+                 (count == 1 ? "" : "s") + " (" + missing + (count > 3 ? ", …" : "") + "); the English ones stand in");
   }
   static void Report(const std::string& path, const std::string& why, const std::string& language) {
     Log::Error("Texts: " + path + " is not used (" + why + "); " +
@@ -72,13 +85,10 @@ std::string Get(const std::string& key) {
   const std::string chosen = language::Current();
   const std::optional<Table>& table = tables.Of(chosen);
   if (const std::string* text = Find(table, key)) return *text;
-  if (chosen != language::kEnglish) {
-    const std::string* english = Find(tables.Of(language::kEnglish), key);
-    if (english && table && tables.FirstReport(chosen, key))
-      Log::Warning("Texts: " + TablePath(chosen) + " has no \"" + key + "\"; the English text stands in");
-    if (english) return *english;
-  }
-  if (tables.FirstReport(language::kEnglish, key))
+  const std::optional<Table>& english = tables.Of(language::kEnglish);
+  if (const std::string* text = Find(english, key)) return *text;
+  // Without an English table its fault has been told, and every key shows as itself.
+  if (english && tables.FirstReport(key))
     Log::Error("Texts: no text \"" + key + "\" in " + TablePath(language::kEnglish));
   return key;
 }

@@ -3,8 +3,9 @@
 // Texts/<language>.json under the assets folder, one object of key → text, e.g.
 //   {"menu.story": "Story", "hud.notebooks.story": "{0}/30 ZudavBooks"}
 // where {0}, {1}, … stand for the values a caller fills in. A table that cannot be read is logged
-// once and the English one stands in; a key missing from the chosen table is logged once and the
-// English text stands in; a key no table has is logged once and shows as the key itself.
+// once and the English one stands in; a table that lacks keys the English one has is logged once
+// (how many, and the first few) and the English texts stand in for them; a key the English table
+// lacks is logged once and shows as the key itself.
 #include <initializer_list>
 #include <string>
 

@@ -72,6 +72,7 @@ TEST(TextTable, BadTablesAndUnknownKeysFallBackWithOneLineEach) {
     const char* turkish;  // the Turkish table's text; null: no file
     const char* shown;    // for "greeting"
     int errors, warnings;
+    const char* english = R"({"greeting": "Hello", "other": "Other"})";
   };
   const Case cases[] = {
       {"not JSON", "{\"greeting\": ", "Hello", 1, 0},
@@ -80,11 +81,12 @@ TEST(TextTable, BadTablesAndUnknownKeysFallBackWithOneLineEach) {
       {"missing", nullptr, "Hello", 1, 0},
       {"a key left out", R"({"other": "Başka"})", "Hello", 0, 1},
       {"good", R"({"greeting": "Merhaba", "other": "Başka"})", "Merhaba", 0, 0},
+      {"no table at all", nullptr, "greeting", 2, 0, "{"},  // each table's fault, and no line a key
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     test::TempDirectory dir;
-    test::TempDirectory::Write(dir / "Texts/en.json", R"({"greeting": "Hello", "other": "Other"})");
+    test::TempDirectory::Write(dir / "Texts/en.json", c.english);
     if (c.turkish) test::TempDirectory::Write(dir / "Texts/tr.json", c.turkish);
     test::TestWorld world;
     world.UseAssets(dir.path().string());
@@ -93,7 +95,7 @@ TEST(TextTable, BadTablesAndUnknownKeysFallBackWithOneLineEach) {
     EXPECT_EQ(world.CountLog(LogType::Error), c.errors) << "asked twice, told once";
     EXPECT_EQ(world.CountLog(LogType::Warning), c.warnings);
     for (const test::LoggedLine& line : world.log())
-      if (line.type != LogType::Info) EXPECT_NE(line.message.find("Texts/tr.json"), std::string::npos) << line.message;
+      if (line.type != LogType::Info) EXPECT_EQ(line.message.rfind("Texts: Texts/", 0), 0u) << line.message;
   }
 }
 
