@@ -16,6 +16,7 @@
 #include "Platform/UI/Image.h"
 #include "Platform/UI/Text.h"
 #include "Scripts/Characters/FirstPrizeScript.h"
+#include "Scripts/Effects/CaptionScript.h"
 #include "Scripts/GameFlow/GameControllerScript.h"
 #include "Scripts/GameFlow/ObjectiveLines.h"
 #include "Scripts/GameFlow/ReticleScript.h"
@@ -216,10 +217,15 @@ TEST_F(SchoolItems, TheReticleShowsWhatAClickWouldDo) {
   StandBefore(door, 6);
   EXPECT_EQ(shown(), reticle.usable) << "a closed door in reach";
   script.LockDoor(30);
+  Prefs::SetInt("Captions", 1);
+  CaptionScript& captions = *FindObjectOfType<CaptionScript>();
+  captions.enabled = false;  // switched on again, it reads the setting as at a scene's start
+  captions.enabled = true;
   world.Step();
   EXPECT_EQ(shown(), reticle.blocked) << "a locked door";
   Click(KeyCode::Mouse0);
   EXPECT_EQ(Played("Sounds/Effects/DoorLocked.wav"), 1u) << "the locked door rattles";
+  EXPECT_NE(captions.captionText->text.find("[The door is locked]"), std::string::npos) << "with a caption";
   EXPECT_TRUE(script.barrier->enabled) << "and stays shut";
   EXPECT_EQ(Played("Sounds/Effects/DoorOpen.wav"), 0u);
 }
