@@ -63,8 +63,11 @@ void PrincipalScript::FixedUpdate() {
   }
 }
 
+// Angry, it chases even in the seconds it waits after a detention: it waits outside the office,
+// where it can see a player escape, and stopped it would stand there angry for good.
 void PrincipalScript::TargetPlayer() {
   agent->SetDestination(player->transform().position());
+  agent->isStopped = false;
   coolDown = 1;
 }
 

@@ -140,6 +140,32 @@ TEST(SchoolContacts, ThePrincipalWaitsOutsideTheOfficeItLocksAndWalksOnWhileTheL
       << "it walks on";
 }
 
+TEST(SchoolContacts, ThePrincipalWaitingOutsideTheOfficeCatchesAPlayerWhoEscapesAtOnce) {
+  School s;
+  SceneObject& principal = Named(s.world, "Principal of the Thing");
+  PrincipalScript& script = *principal.GetComponent<PrincipalScript>();
+  principal.SetActive(true);
+  SceneObject& player = s.world.Object("Player");
+  player.transform().SetPosition({5, 4, 0});
+  ASSERT_TRUE(principal.GetComponent<NavAgent>()->Warp({5, 0, 0}));
+  script.angry = true;
+  s.world.Step(3, kFrame);
+  ASSERT_FALSE(script.angry) << "a detention";
+  // A second later, out through the door opened with the keys and off down the corridor.
+  s.world.StepSeconds(1, kFrame);
+  script.officeDoor->UnlockDoor();
+  script.officeDoor->OpenDoor();
+  player.transform().SetPosition({2, 4, 24});
+  s.world.Step(2, kFrame);
+  ASSERT_EQ(s.ps().guiltType, "escape");
+  bool caught = false;
+  for (int frame = 0; frame < 5 * 60 && !caught; ++frame) {
+    s.world.Step(1, kFrame);
+    caught = script.officeDoor->lockTime > 20;
+  }
+  EXPECT_TRUE(caught) << "it stands angry where it waited, at " << principal.transform().position().z;
+}
+
 // The door of room x at (105, -80): the room lies south of it.
 TEST(SchoolContacts, TheTestAgentOpensAClosedDoorOnItsWayRatherThanWalkingThroughIt) {
   School s;
