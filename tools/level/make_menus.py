@@ -255,9 +255,10 @@ def main_menu():
     c = menu_canvas()
     c.child(ui.raw_image("background", f"{UI}MenuBackground.png", stretch=True))
     main = c.child(screen("mainScreen", "MainScreen", c))
-    title = main.child(ui.image("title", f"{UI}Title.png", pos=(0, 230), size=(640, 160)))
+    # High enough that its drips stay clear of the subtitle in either language.
+    title = main.child(ui.image("title", f"{UI}Title.png", pos=(0, 252), size=(640, 160)))
     secret_entry(title)
-    main.child(ui.text("subtitle", "menu.subtitle", pos=(0, 163), size=(640, 30), font_size=22,
+    main.child(ui.text("subtitle", "menu.subtitle", pos=(0, 158), size=(640, 30), font_size=22,
                        color=(0.92, 0.9, 0.84, 1)))
     def start(mode, scene=GAME_SCENE):
         return [("StartButton", dict(currentMode=mode, LoadScene=scene), "StartGame")]
