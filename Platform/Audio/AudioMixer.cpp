@@ -62,18 +62,20 @@ float SampleAt(const AudioClip& clip, double position, int channel, bool loop) {
 
 }  // namespace
 
-bool AudioMixer::MixVoice(Voice& voice, float* out, int frames, float pitch, bool loop) const {
+bool AudioMixer::MixVoice(Voice& voice, float* out, int frames, float pitch, bool loop, const MixerVolumes& volumes) {
   const AudioClip& clip = *voice.clip;
   if (clip.samples == 0) return false;
-  const float level = voice.volumeScale * volumes_.master * (voice.music ? volumes_.music : volumes_.effects);
+  const float level = voice.volumeScale * volumes.master * (voice.music ? volumes.music : volumes.effects);
   const double step = static_cast<double>(pitch) * clip.frequency / AudioMixer::kSampleRate;
   for (int f = 0; f < frames; ++f) {
     if (voice.position >= clip.samples) {
       if (!loop) return false;
       voice.position = std::fmod(voice.position, clip.samples);
     }
-    for (int c = 0; c < AudioMixer::kChannels; ++c)
-      out[f * AudioMixer::kChannels + c] += level * SampleAt(clip, voice.position, c, loop);
+    if (out) {
+      for (int c = 0; c < AudioMixer::kChannels; ++c)
+        out[f * AudioMixer::kChannels + c] += level * SampleAt(clip, voice.position, c, loop);
+    }
     voice.position += step;
   }
   return loop || voice.position < clip.samples;
@@ -89,29 +91,61 @@ bool AudioMixer::SkipVoice(Voice& voice, int frames, float pitch, bool loop) {
   return true;
 }
 
+void AudioMixer::MixVoices(std::optional<Voice>& main, std::vector<Voice>& oneShots, float* scratch, int frames,
+                           float pitch, bool loop, const MixerVolumes& volumes) {
+  if (main && !MixVoice(*main, scratch, frames, pitch, loop, volumes)) main.reset();
+  oneShots.erase(std::remove_if(oneShots.begin(), oneShots.end(),
+                                [&](Voice& v) { return !MixVoice(v, scratch, frames, pitch, false, volumes); }),
+                 oneShots.end());
+}
+
+void AudioMixer::Keep(Channel& channel, const float* scratch, float* out, int frames, float level) {
+  for (int f = 0; f < frames; ++f) {
+    for (int c = 0; c < kChannels; ++c) {
+      const float v = scratch[f * kChannels + c] * level;
+      if (out) out[f * kChannels + c] += v;
+      channel.latest[channel.latestNext * kChannels + c] = v;
+    }
+    channel.latestNext = (channel.latestNext + 1) % kOutputDataLength;
+  }
+}
+
+void AudioMixer::MixUnmixed(Channel& channel, std::vector<float>& scratch) {
+  if (!channel.unmixed) return;
+  Unmixed& u = *channel.unmixed;
+  scratch.assign(static_cast<size_t>(u.frames) * kChannels, 0.0f);
+  if (!u.paused) MixVoices(u.main, u.oneShots, scratch.data(), u.frames, u.pitch, u.loop, u.volumes);
+  Keep(channel, scratch.data(), nullptr, u.frames, u.level);
+  channel.unmixed.reset();
+}
+
 void AudioMixer::MixChannel(Channel& channel, float* out, int frames, std::vector<float>& scratch) const {
   const bool silent = channel.paused || (!channel.main && channel.oneShots.empty());
   // A silent channel whose kept samples are all zero already has nothing to add or keep.
   if (silent && channel.silentFrames >= kOutputDataLength) return;
   channel.silentFrames = silent ? channel.silentFrames + frames : 0;
-  scratch.assign(static_cast<size_t>(frames) * kChannels, 0.0f);
-  if (!channel.paused) {
-    if (channel.main && !MixVoice(*channel.main, scratch.data(), frames, channel.pitch, channel.loop))
-      channel.main.reset();
-    auto& shots = channel.oneShots;
-    shots.erase(std::remove_if(shots.begin(), shots.end(),
-                               [&](Voice& v) { return !MixVoice(v, scratch.data(), frames, channel.pitch, false); }),
-                shots.end());
-  }
   const float level = channel.mute ? 0.0f : channel.volume * channel.gain;
-  for (int f = 0; f < frames; ++f) {
-    for (int c = 0; c < kChannels; ++c) {
-      const float v = scratch[f * kChannels + c] * level;
-      out[f * kChannels + c] += v;
-      channel.latest[channel.latestNext * kChannels + c] = v;
-    }
-    channel.latestNext = (channel.latestNext + 1) % kOutputDataLength;
+  if (!out) {
+    // Nobody hears it: keep the stretch to mix on demand. A stretch this one covers whole is dropped.
+    if (frames < kOutputDataLength) MixUnmixed(channel, scratch);
+    if (!channel.unmixed) channel.unmixed = Unmixed{};
+    Unmixed& u = *channel.unmixed;
+    u.main = channel.main;
+    u.oneShots.assign(channel.oneShots.begin(), channel.oneShots.end());
+    u.frames = frames;
+    u.pitch = channel.pitch;
+    u.level = level;
+    u.volumes = volumes_;
+    u.loop = channel.loop;
+    u.paused = channel.paused;
+    if (!channel.paused) MixVoices(channel.main, channel.oneShots, nullptr, frames, channel.pitch, channel.loop, volumes_);
+    return;
   }
+  MixUnmixed(channel, scratch);
+  scratch.assign(static_cast<size_t>(frames) * kChannels, 0.0f);
+  if (!channel.paused)
+    MixVoices(channel.main, channel.oneShots, scratch.data(), frames, channel.pitch, channel.loop, volumes_);
+  Keep(channel, scratch.data(), out, frames, level);
 }
 
 void AudioMixer::Render(float* out, int frames) {
@@ -123,7 +157,6 @@ void AudioMixer::Render(float* out, int frames) {
 void AudioMixer::Advance(int frames) {
   const int skipped = std::max(0, frames - kOutputDataLength);
   const int mixed = frames - skipped;
-  std::array<float, kOutputDataLength * kChannels> unheard;
   std::lock_guard lock(mutex_);
   for (auto& [source, channel] : channels_) {
     if (skipped > 0 && !channel->paused) {
@@ -133,8 +166,7 @@ void AudioMixer::Advance(int frames) {
       shots.erase(std::remove_if(shots.begin(), shots.end(), [&](Voice& v) { return !SkipVoice(v, skipped, pitch, false); }),
                   shots.end());
     }
-    std::fill(unheard.begin(), unheard.begin() + mixed * kChannels, 0.0f);
-    MixChannel(*channel, unheard.data(), mixed, scratch_);
+    MixChannel(*channel, nullptr, mixed, scratch_);
   }
 }
 
@@ -284,7 +316,8 @@ void AudioMixer::SetTime(const AudioSource& source, float seconds) {
 
 void AudioMixer::OutputData(const AudioSource& source, float* samples, int channelIndex) const {
   std::lock_guard lock(mutex_);
-  const Channel* channel = Find(source);
+  Channel* channel = Find(source);
+  if (channel) MixUnmixed(*channel, scratch_);
   const int c = std::clamp(channelIndex, 0, kChannels - 1);
   for (int i = 0; i < kOutputDataLength; ++i)
     samples[i] = channel ? channel->latest[((channel->latestNext + i) % kOutputDataLength) * kChannels + c] : 0.0f;

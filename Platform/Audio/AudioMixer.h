@@ -82,6 +82,16 @@ class AudioMixer : public Subsystem {
     float volumeScale = 1;
     bool music = false;
   };
+  // A stretch of a source's sound that was played but not yet mixed: the voices as they stood at
+  // its start, with the settings it was played with.
+  struct Unmixed {
+    std::optional<Voice> main;
+    std::vector<Voice> oneShots;
+    int frames = 0;
+    float pitch = 1, level = 1;
+    MixerVolumes volumes;
+    bool loop = false, paused = false;
+  };
   // One source's sounds, and its settings as of the last sync with the component.
   struct Channel {
     std::optional<Voice> main;
@@ -93,6 +103,9 @@ class AudioMixer : public Subsystem {
     std::array<float, kOutputDataLength * kChannels> latest{};
     int latestNext = 0;  // the oldest frame of `latest`, overwritten next
     int silentFrames = 0;  // frames mixed in a row with nothing sounding
+    // Headless, the last stretch is mixed only when its samples are asked for (or a later stretch
+    // too short to cover it needs them): the voices meanwhile move on exactly as a mix moves them.
+    std::optional<Unmixed> unmixed;
   };
 
   // The source's side; each call takes the lock and first copies the component's fields.
@@ -112,10 +125,18 @@ class AudioMixer : public Subsystem {
   Channel* Find(const AudioSource& source) const;
   void Sync(const AudioSource& source, Channel& channel) const;
   void Report(const AudioSource& source, const AudioClip& clip, bool oneShot, float volume) const;
-  // Adds the voice into `out`; false once it has played to its end.
-  bool MixVoice(Voice& voice, float* out, int frames, float pitch, bool loop) const;
+  // Adds the voice into `out` (or, with none, only moves it on the same way); false once it has
+  // played to its end.
+  static bool MixVoice(Voice& voice, float* out, int frames, float pitch, bool loop, const MixerVolumes& volumes);
+  // Mixes the channel's voices into `scratch`, dropping those that end.
+  static void MixVoices(std::optional<Voice>& main, std::vector<Voice>& oneShots, float* scratch, int frames,
+                        float pitch, bool loop, const MixerVolumes& volumes);
+  // Adds `scratch` at `level` into `out` (if any) and keeps it as the channel's latest samples.
+  static void Keep(Channel& channel, const float* scratch, float* out, int frames, float level);
+  static void MixUnmixed(Channel& channel, std::vector<float>& scratch);
   // Moves the voice on as MixVoice would, adding nothing; false once it has played to its end.
   static bool SkipVoice(Voice& voice, int frames, float pitch, bool loop);
+  // Mixes the channel's next `frames` into `out`; with no `out`, leaves them unmixed.
   void MixChannel(Channel& channel, float* out, int frames, std::vector<float>& scratch) const;
   static Voice MakeVoice(std::shared_ptr<const AudioClip> clip, double position, float volumeScale);
 
@@ -125,7 +146,7 @@ class AudioMixer : public Subsystem {
   std::vector<std::pair<int, std::function<void(const SoundEvent&)>>> soundListeners_;
   int nextSoundListener_ = 1;
   MixerVolumes volumes_;
-  std::vector<float> scratch_;
+  mutable std::vector<float> scratch_;  // reading a source's latest samples may mix them first
   // Last: a device that pulls on its own thread stops before the state it reads goes.
   std::unique_ptr<AudioDevice> device_;
 };

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
+#include <iterator>
+#include <vector>
 
 #include "Platform/Audio/AudioListener.h"
 #include "Platform/Audio/AudioMixer.h"
@@ -195,6 +198,76 @@ TEST(AudioScene, SourcesReadTheirFieldsAndCalls) {
   calls.entries[0].call = "AudioSource.Pause";
   calls.Invoke();
   EXPECT_FALSE(source.isPlaying());
+}
+
+// Mixes every sample frame on the main thread, as a listener would hear them, in the same amounts
+// the headless device plays.
+class HearingDevice : public AudioDevice {
+ public:
+  void FrameEnded(AudioMixer& mixer, float realDt) override {
+    owed_ += static_cast<double>(realDt) * AudioMixer::kSampleRate;
+    const int frames = static_cast<int>(std::floor(owed_ + 1e-6));
+    owed_ -= frames;
+    heard_.resize(static_cast<size_t>(frames) * AudioMixer::kChannels);
+    mixer.Render(heard_.data(), frames);
+  }
+
+ private:
+  double owed_ = 0;
+  std::vector<float> heard_;
+};
+
+// Headless, most of a frame's sound is never mixed; what a source reports must still be exactly
+// what a full mix gives: the same kept samples, ends and positions, for frames longer and shorter
+// than the kept samples, with pitch, a rate other than the mixer's, overlapping one-shots, pauses and
+// the player's volumes.
+TEST(AudioMixing, HeadlessMatchesAFullMixSampleForSample) {
+  auto tone = AudioClip::FromSamples(
+      [] {
+        std::vector<float> s(22050 / 4);
+        for (size_t i = 0; i < s.size(); ++i) s[i] = std::sin(static_cast<float>(i) * 0.05f) * 0.8f;
+        return s;
+      }(),
+      1, 22050);
+  auto loop = Clip(0.3f, [](int i) { return (i % 700) / 700.0f - 0.5f; });
+  test::TestWorld world;
+  // What the source reports after each frame: playing, time, then (every third frame, so that
+  // stretches also pass unread) its latest samples on both sides.
+  auto play = [&](const std::string& name) {
+    AudioSource& source = world.scene().CreateObject(name).AddComponent<AudioSource>();
+    source.clip = loop;
+    source.loop = true;
+    source.pitch = 1.3f;
+    source.volume = 0.7f;
+    source.Play();
+    const float frameTimes[] = {1 / 60.0f, 1 / 300.0f, 1 / 500.0f, 1 / 7.0f, 1 / 144.0f};
+    std::vector<float> reported;
+    for (int frame = 0; frame < 400; ++frame) {
+      if (frame % 9 == 0) source.PlayOneShot(tone, 0.5f + (frame % 4) * 0.25f);
+      if (frame % 50 == 20) source.Pause();
+      if (frame % 50 == 30) source.UnPause();
+      source.mute = frame >= 200 && frame < 230;
+      // The player's volumes change between a stretch and the read that mixes it.
+      world.engine().Get<AudioMixer>().SetVolumes({1.0f - (frame % 4) * 0.2f, 1, frame % 7 ? 1.0f : 0.5f});
+      if (frame == 300) source.Stop();
+      world.Step(1, frameTimes[(frame / 5) % std::size(frameTimes)]);
+      reported.push_back(source.isPlaying());
+      reported.push_back(source.time());
+      if (frame % 3 != 0) continue;
+      for (int c = 0; c < AudioMixer::kChannels; ++c) {
+        float latest[AudioMixer::kOutputDataLength];
+        source.GetOutputData(latest, c);
+        reported.insert(reported.end(), std::begin(latest), std::end(latest));
+      }
+    }
+    source.gameObject().SetActive(false);
+    return reported;
+  };
+  const std::vector<float> headless = play("headless");
+  world.engine().Get<AudioMixer>().UseDevice(std::make_unique<HearingDevice>());
+  const std::vector<float> heard = play("heard");
+  ASSERT_EQ(headless.size(), heard.size());
+  for (size_t i = 0; i < heard.size(); ++i) ASSERT_EQ(headless[i], heard[i]) << "report " << i;
 }
 
 // The sound card pulls on its own thread; SDL's dummy driver stands in for one here.
