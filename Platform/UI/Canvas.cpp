@@ -7,6 +7,7 @@
 #include "Platform/Serialization/Registry.h"
 #include "Platform/UI/CanvasScaler.h"
 #include "Platform/UI/Graphic.h"
+#include "Platform/UI/RectTransform.h"
 #include "Platform/UI/UISystem.h"
 
 namespace zudav {
@@ -23,18 +24,27 @@ bool Canvas::isRootCanvas() const {
 }
 
 namespace {
-void CollectGraphics(const SceneObject& object, std::vector<Graphic*>& out) {
+// `frame` is the object's own, kept up only when `rects` are wanted.
+void CollectGraphics(const SceneObject& object, const RectFrame& frame, std::vector<Graphic*>& out,
+                     std::vector<Rect>* rects) {
   if (!object.activeInHierarchy()) return;
   if (const Canvas* nested = object.GetComponent<Canvas>(); nested && !nested->isActiveAndEnabled()) return;
-  for (Graphic* g : object.GetComponents<Graphic>())
-    if (g->isActiveAndEnabled()) out.push_back(g);
-  for (Transform* child : object.transform().children()) CollectGraphics(child->gameObject(), out);
+  for (Graphic* g : object.GetComponents<Graphic>()) {
+    if (!g->isActiveAndEnabled()) continue;
+    out.push_back(g);
+    if (rects) rects->push_back(frame.rect);
+  }
+  for (Transform* child : object.transform().children()) {
+    const SceneObject& o = child->gameObject();
+    CollectGraphics(o, rects ? FrameWithin(o, frame) : frame, out, rects);
+  }
 }
 }  // namespace
 
-std::vector<Graphic*> Canvas::GraphicsInDrawOrder() const {
+std::vector<Graphic*> Canvas::GraphicsInDrawOrder(std::vector<Rect>* screenRects) const {
   std::vector<Graphic*> out;
-  CollectGraphics(gameObject(), out);
+  if (screenRects) screenRects->clear();
+  CollectGraphics(gameObject(), screenRects ? FrameOf(gameObject()) : RectFrame{}, out, screenRects);
   return out;
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Platform/Core/Component.h"
+#include "Platform/UI/Rect.h"
 
 namespace zudav {
 
@@ -19,8 +20,9 @@ class Canvas : public Component {
   float scaleFactor() const;
   // True when no parent object has a canvas: this one lays out against the screen.
   bool isRootCanvas() const;
-  // The active, enabled graphics below this canvas (its own object included) in drawing order.
-  std::vector<Graphic*> GraphicsInDrawOrder() const;
+  // The active, enabled graphics below this canvas (its own object included) in drawing order;
+  // with `screenRects`, also each one's screen rectangle, at the same index.
+  std::vector<Graphic*> GraphicsInDrawOrder(std::vector<Rect>* screenRects = nullptr) const;
 
   void OnEnable() override;
   void OnDisable() override;

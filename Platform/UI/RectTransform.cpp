@@ -18,24 +18,21 @@ void RectTransform::SetLocalScale(Vector3 scale) { transform().SetLocalScale(sca
 
 namespace {
 
-// A rectangle on screen, its size in canvas units before its own scale, and how many pixels one
-// canvas unit of its children covers.
-struct Frame {
-  Rect rect;
-  Vector2 size;
-  Vector2 unit{1};
-};
-
-Frame ScreenFrame(float unit) {
+RectFrame ScreenFrame(float unit) {
   const Vector2 screen(Screen::width, Screen::height);
   return {Rect{Vector2(0), screen}, screen / unit, Vector2(unit)};
 }
 
-Frame FrameOf(const SceneObject& object) {
+}  // namespace
+
+RectFrame FrameOf(const SceneObject& object) {
   if (const Canvas* canvas = object.GetComponent<Canvas>(); canvas && canvas->isRootCanvas())
     return ScreenFrame(canvas->scaleFactor());
   const Transform* parent = object.transform().parent();
-  const Frame outer = parent ? FrameOf(parent->gameObject()) : ScreenFrame(1);
+  return FrameWithin(object, parent ? FrameOf(parent->gameObject()) : ScreenFrame(1));
+}
+
+RectFrame FrameWithin(const SceneObject& object, const RectFrame& outer) {
   const RectTransform* r = object.GetComponent<RectTransform>();
   if (!r) return outer;  // a plain object passes its parent's rectangle on
   const Vector2 scale(r->localScale());
@@ -45,8 +42,6 @@ Frame FrameOf(const SceneObject& object) {
   const Vector2 pivotAt = reference + r->anchoredPosition() * outer.unit;
   return {Rect{pivotAt - r->pivot * pixels, pixels}, size, outer.unit * scale};
 }
-
-}  // namespace
 
 Rect ScreenRectOf(const SceneObject& object) { return FrameOf(object).rect; }
 Vector2 RectTransform::size() const { return FrameOf(gameObject()).size; }

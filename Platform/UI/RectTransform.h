@@ -20,6 +20,18 @@ class SceneObject;
 // without one, its parent's (a root canvas covers the screen).
 Rect ScreenRectOf(const SceneObject& object);
 
+// A rectangle on screen, its size in canvas units before its own scale, and how many pixels one
+// canvas unit of its children covers.
+struct RectFrame {
+  Rect rect;
+  Vector2 size;
+  Vector2 unit{1};
+};
+RectFrame FrameOf(const SceneObject& object);
+// The frame of an object that is not a root canvas, from its parent's: for laying out a whole tree
+// from the top without going up through the parents for each element.
+RectFrame FrameWithin(const SceneObject& object, const RectFrame& parent);
+
 class RectTransform : public Component {
  public:
   Vector2 anchorMin{0.5f, 0.5f};

@@ -18,9 +18,10 @@ std::vector<Canvas*> UISystem::CanvasesInDrawOrder() const {
 Graphic* UISystem::Raycast(const Vector2& screenPoint) const {
   const auto canvases = CanvasesInDrawOrder();
   for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {
-    const auto graphics = (*canvas)->GraphicsInDrawOrder();
-    for (auto g = graphics.rbegin(); g != graphics.rend(); ++g)
-      if ((*g)->raycastTarget && (*g)->screenRect().Contains(screenPoint)) return *g;
+    std::vector<Rect> rects;
+    const auto graphics = (*canvas)->GraphicsInDrawOrder(&rects);
+    for (size_t i = graphics.size(); i-- > 0;)
+      if (graphics[i]->raycastTarget && rects[i].Contains(screenPoint)) return graphics[i];
   }
   return nullptr;
 }

@@ -5,6 +5,7 @@
 #include "Platform/Core/Screen.h"
 #include "Platform/UI/Canvas.h"
 #include "Platform/UI/CanvasScaler.h"
+#include "Platform/UI/Graphic.h"
 #include "Platform/UI/RectTransform.h"
 #include "support/TestWorld.h"
 
@@ -16,6 +17,17 @@ struct ScreenSize {
   int width = Screen::width, height = Screen::height;
   ScreenSize(int w, int h) { Screen::width = w, Screen::height = h; }
   ~ScreenSize() { Screen::width = width, Screen::height = height; }
+};
+
+// A 1600x1200 screen and a canvas made for 800x600: one canvas unit is two pixels.
+struct ScaledCanvas {
+  ScreenSize screen{1600, 1200};
+  test::TestWorld world;
+  SceneObject& canvas = world.scene().CreateObject("canvas");
+  ScaledCanvas() {
+    canvas.AddComponent<Canvas>();
+    canvas.AddComponent<CanvasScaler>().referenceResolution = {800, 600};
+  }
 };
 
 TEST(CanvasScaler, BlendsTheWidthAndHeightRatios) {
@@ -35,12 +47,9 @@ TEST(CanvasScaler, BlendsTheWidthAndHeightRatios) {
 }
 
 TEST(RectTransform, ResolvesScreenRectanglesThroughAnchorsParentsAndTheScaler) {
-  // A 1600x1200 screen and a canvas made for 800x600: one canvas unit is two pixels.
-  ScreenSize screen(1600, 1200);
-  test::TestWorld world;
-  SceneObject& canvas = world.scene().CreateObject("canvas");
-  canvas.AddComponent<Canvas>();
-  canvas.AddComponent<CanvasScaler>().referenceResolution = {800, 600};
+  ScaledCanvas scaled;
+  test::TestWorld& world = scaled.world;
+  SceneObject& canvas = scaled.canvas;
   struct Case {
     const char* name;
     Vector2 anchorMin, anchorMax, pivot, position, size;
@@ -82,6 +91,40 @@ TEST(RectTransform, ResolvesScreenRectanglesThroughAnchorsParentsAndTheScaler) {
   Screen::height = 600;
   EXPECT_EQ(canvas.transform().Find("top-right corner")->gameObject().GetComponent<RectTransform>()->screenRect(),
             (Rect{{740, 540}, {50, 50}}));
+}
+
+// The pointer's hit test lays a canvas out from the top in one pass; each graphic must get the
+// rectangle it reports itself, through scaled parents, a plain object and a nested canvas.
+TEST(RectTransform, ACanvasLaidOutFromTheTopGivesEachGraphicItsOwnRectangle) {
+  ScaledCanvas scaled;
+  test::TestWorld& world = scaled.world;
+  SceneObject& canvas = scaled.canvas;
+  canvas.AddComponent<Graphic>();
+  auto element = [&](const char* name, SceneObject& parent, Vector2 anchorMin, Vector2 anchorMax, Vector2 position,
+                     float scale) -> SceneObject& {
+    SceneObject& o = world.scene().CreateObject(name, &parent.transform());
+    auto& r = o.AddComponent<RectTransform>();
+    r.anchorMin = anchorMin;
+    r.anchorMax = anchorMax;
+    r.pivot = {0.25f, 0.75f};
+    r.sizeDelta = {60, 30};
+    r.SetAnchoredPosition(position);
+    r.SetLocalScale({scale, scale, 1});
+    o.AddComponent<Graphic>();
+    return o;
+  };
+  SceneObject& panel = element("panel", canvas, {0.1f, 0.2f}, {0.9f, 0.6f}, {7, -3}, 1.5f);
+  SceneObject& plain = world.scene().CreateObject("plain", &panel.transform());
+  plain.AddComponent<Graphic>();
+  element("in plain", plain, {1, 0}, {1, 0}, {-4, 9}, 0.5f);
+  SceneObject& nested = element("nested canvas", panel, {0, 0}, {1, 1}, {2, 2}, 2);
+  nested.AddComponent<Canvas>();
+  element("in nested", nested, {0.5f, 0.5f}, {0.5f, 1}, {1, 1}, 1);
+  std::vector<Rect> rects;
+  const auto graphics = canvas.GetComponent<Canvas>()->GraphicsInDrawOrder(&rects);
+  ASSERT_EQ(graphics.size(), 6u);
+  ASSERT_EQ(rects.size(), graphics.size());
+  for (size_t i = 0; i < graphics.size(); ++i) EXPECT_EQ(rects[i], graphics[i]->screenRect()) << graphics[i]->name();
 }
 
 }  // namespace
