@@ -72,7 +72,10 @@ bool AudioMixer::MixVoice(Voice& voice, float* out, int frames, float pitch, boo
       if (!loop) return false;
       voice.position = std::fmod(voice.position, clip.samples);
     }
-    if (out) {
+    if (out && clip.channels == 1) {
+      const float v = level * SampleAt(clip, voice.position, 0, loop);  // heard on both sides
+      for (int c = 0; c < AudioMixer::kChannels; ++c) out[f * AudioMixer::kChannels + c] += v;
+    } else if (out) {
       for (int c = 0; c < AudioMixer::kChannels; ++c)
         out[f * AudioMixer::kChannels + c] += level * SampleAt(clip, voice.position, c, loop);
     }
