@@ -78,30 +78,50 @@ NavQuery* NavigationWorld::query() {
 
 void NavigationWorld::UpdateObstacles() {
   if (!mesh_) return;
+  // Every cut rebuilds the tiles under the obstacle and sends every agent to plan again. A move
+  // within a cell of the mesh's grid changes little of what is cut, so a carried obstacle is cut
+  // anew each time it has gone a cell from where it was last cut, and exactly where it comes to rest.
+  const float cell = mesh_->settings().cell();
   for (Obstacle& o : obstacles_) {
     const NavObstacle& c = *o.component;
     const uint64_t version = c.transform().version();
-    if (o.placed && o.version == version && o.shape == c.shape && o.center == c.center && o.size == c.size) continue;
+    const bool moving = !(o.version == version && o.shape == c.shape && o.center == c.center && o.size == c.size);
+    if (moving) {
+      o.version = version;
+      o.shape = c.shape;
+      o.center = c.center;
+      o.size = c.size;
+      o.seen = FootprintOf(c);
+    }
+    if (o.placed && (moving ? Drift(o.cut, o.seen) < cell : o.cut == o.seen)) continue;
     if (o.placed) mesh_->Remove(o.ref);
-    Place(o);
+    Place(o, o.seen);
   }
   if (mesh_->Update()) ++meshVersion_;
 }
 
-void NavigationWorld::Place(Obstacle& o) {
-  const NavObstacle& c = *o.component;
+NavigationWorld::Footprint NavigationWorld::FootprintOf(const NavObstacle& c) {
   const Transform& t = c.transform();
-  o.placed = true;
-  o.version = t.version();
-  o.shape = c.shape;
-  o.center = c.center;
-  o.size = c.size;
-  const Vector3 center = t.TransformPoint(c.center);
   const Vector3 size = glm::abs(c.size * t.lossyScale());
-  if (c.shape == NavObstacleShape::Box) {
-    o.ref = mesh_->AddBox(center, size * 0.5f, t.eulerAngles().y);
+  return {c.shape, t.TransformPoint(c.center), size, c.shape == NavObstacleShape::Box ? t.eulerAngles().y : 0.0f};
+}
+
+// How far the outline of `b` lies from that of `a` at most, near enough.
+float NavigationWorld::Drift(const Footprint& a, const Footprint& b) {
+  if (a.shape != b.shape) return INFINITY;
+  const Vector3 grown = glm::abs(b.size - a.size) * 0.5f;
+  const float turn = std::abs(std::remainder(b.yaw - a.yaw, 360.0f));
+  const float reach = glm::length(Vector3(b.size.x, 0, b.size.z)) * 0.5f;
+  return glm::length(b.center - a.center) + std::max({grown.x, grown.y, grown.z}) + glm::radians(turn) * reach;
+}
+
+void NavigationWorld::Place(Obstacle& o, const Footprint& f) {
+  o.placed = true;
+  o.cut = f;
+  if (f.shape == NavObstacleShape::Box) {
+    o.ref = mesh_->AddBox(f.center, f.size * 0.5f, f.yaw);
   } else {
-    o.ref = mesh_->AddCylinder(center - Vector3(0, size.y * 0.5f, 0), std::max(size.x, size.z) * 0.5f, size.y);
+    o.ref = mesh_->AddCylinder(f.center - Vector3(0, f.size.y * 0.5f, 0), std::max(f.size.x, f.size.z) * 0.5f, f.size.y);
   }
 }
 

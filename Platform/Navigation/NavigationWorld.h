@@ -44,19 +44,30 @@ class NavigationWorld : public Subsystem {
   void NavigationStep(float dt) override;
 
  private:
+  // Where an obstacle stands in the world, as it is cut into the mesh.
+  struct Footprint {
+    NavObstacleShape shape = NavObstacleShape::Box;
+    Vector3 center{0}, size{0};
+    float yaw = 0;  // degrees; boxes only
+    bool operator==(const Footprint&) const = default;
+  };
   struct Obstacle {
     NavObstacle* component = nullptr;
     dtObstacleRef ref = 0;
     bool placed = false;
+    // The component and transform as last looked at, the footprint they give, and the one cut.
     uint64_t version = 0;
     NavObstacleShape shape = NavObstacleShape::Box;
     Vector3 center{0}, size{0};
+    Footprint seen, cut;
   };
   void Build(Scene& scene);
   void EnsureMesh();
   void Settle(NavAgent& agent);
   void UpdateObstacles();
-  void Place(Obstacle& obstacle);
+  void Place(Obstacle& obstacle, const Footprint& footprint);
+  static Footprint FootprintOf(const NavObstacle& obstacle);
+  static float Drift(const Footprint& from, const Footprint& to);
   void Step(NavAgent& agent, float dt);
   void WriteTransform(NavAgent& agent, const Vector3& position, const Vector3& heading, float dt);
 

@@ -251,6 +251,37 @@ TEST_F(NavWalk, AnObstacleSwitchedOnInItsWayIsWalkedRound) {
   }
 }
 
+// Carried in steps shorter than a cell of the mesh, and never at rest, an obstacle still cuts the
+// mesh where it is.
+TEST_F(NavWalk, AnObstacleCarriedInSmallStepsIsWalkedRoundWhereItIs) {
+  SceneObject& crate = world.scene().CreateObject("crate");
+  crate.transform().SetPosition({25, 1, 0});
+  crate.AddComponent<NavObstacle>().size = {6, 2, 2};
+  agent().Warp({15, 0, -8});
+  agent().stoppingDistance = 0;
+  world.Step();
+  const auto carry = [&](float dx) { crate.transform().SetPosition(crate.transform().position() + Vector3(dx, 0, 0)); };
+  // East of the wall the agent walks north from (15, -8) to (15, 8) and back, while the crate is
+  // carried at 0.1 a frame into its way and, on the way back, out again; it trembles as it walks.
+  for (const auto& [to, inTheWay] : {std::pair{15.0f, true}, std::pair{25.0f, false}}) {
+    SCOPED_TRACE(inTheWay ? "carried into the way" : "carried out of the way");
+    while (std::abs(crate.transform().position().x - to) > 1e-3f) {
+      carry(math::MoveTowards(crate.transform().position().x, to, 0.1f) - crate.transform().position().x);
+      world.Step();
+    }
+    agent().SetDestination(inTheWay ? Vector3(15, 0, 8) : Vector3(15, 0, -8));
+    float widest = 0;
+    int frame = 0;
+    carry(0.05f);
+    WalkUntilArrived(20, [&] {
+      carry(++frame % 2 ? -0.05f : 0.05f);
+      widest = std::max(widest, std::abs(position().x - 15));
+    });
+    if (inTheWay) EXPECT_GT(widest, 3.0f);
+    else EXPECT_LT(widest, 0.01f);
+  }
+}
+
 TEST(NavAgent, WithoutANavMeshItStaysPutAndKeepsItsDestinationPending) {
   test::TestWorld world;
   world.LoadJson(R"({"objects": [{"id": "agent", "components": [{"type": "NavAgent", "destination": [5, 0, 0]}]}]})");
