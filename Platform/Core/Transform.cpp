@@ -9,6 +9,7 @@
 namespace zudav {
 namespace {
 uint64_t g_changes = 0;
+uint64_t g_parentChanges = 0;
 }  // namespace
 
 Transform::Transform(const Transform& other)
@@ -23,6 +24,7 @@ Transform::~Transform() {
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
   }
   for (Transform* child : children_) child->parent_ = nullptr;
+  if (!children_.empty()) ++g_parentChanges;
 }
 
 void Transform::Dirty() {
@@ -34,6 +36,7 @@ void Transform::Dirty() {
 
 uint64_t Transform::version() const { return version_; }
 uint64_t Transform::changeCount() { return g_changes; }
+uint64_t Transform::parentChangeCount() { return g_parentChanges; }
 
 void Transform::SetLocalPosition(const Vector3& p) {
   localPosition_ = p;
@@ -106,6 +109,7 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
   }
   parent_ = parent;
+  ++g_parentChanges;
   if (parent_) parent_->children_.push_back(this);
   if (keepWorld) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(worldPos) : worldPos;

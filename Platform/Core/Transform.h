@@ -53,6 +53,8 @@ class Transform : public Component {
   uint64_t version() const;
   // Bumped whenever any transform moves: a cache of many poses skips its scan while this holds still.
   static uint64_t changeCount();
+  // Bumped whenever any transform gets another parent (or loses it).
+  static uint64_t parentChangeCount();
 
  private:
   void Dirty();

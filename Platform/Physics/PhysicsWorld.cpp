@@ -219,8 +219,11 @@ void PhysicsWorld::RemoveRigidbody(Rigidbody& body) {
 }
 
 void PhysicsWorld::MoversChanged(SceneObject& root) {
-  for (auto& b : bodies_)
-    if (IsUnder(b->collider->gameObject(), root)) b->version = 0;
+  for (auto& b : bodies_) {
+    if (!IsUnder(b->collider->gameObject(), root)) continue;
+    b->version = 0;
+    b->ownerKnown = false;
+  }
   seenChanges_ = ~0ull;
 }
 
@@ -262,7 +265,7 @@ void PhysicsWorld::SyncBody(Body& b, bool checkShape) {
   }
   b.object.setWorldTransform(btTransform(ToBt(w.rotation), ToBt(w.position)));
   if (b.object.getBroadphaseHandle()) world_.updateSingleAabb(&b.object);
-  if (moved) FindOwner(b);
+  if (moved && (!b.ownerKnown || b.ownerParents != Transform::parentChangeCount())) FindOwner(b);
 }
 
 std::unique_ptr<btCollisionShape> PhysicsWorld::MakeShape(const Body& b) {
@@ -287,6 +290,8 @@ std::unique_ptr<btCollisionShape> PhysicsWorld::MakeShape(const Body& b) {
 }
 
 void PhysicsWorld::FindOwner(Body& b) {
+  b.ownerKnown = true;
+  b.ownerParents = Transform::parentChangeCount();
   for (Transform* t = &b.collider->transform(); t; t = t->parent()) {
     SceneObject& o = t->gameObject();
     auto* rigidbody = o.GetComponent<Rigidbody>();

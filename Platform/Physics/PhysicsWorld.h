@@ -32,6 +32,9 @@ struct Body {
   // The object whose Rigidbody or CharacterController moves this collider, else its own object.
   SceneObject* owner = nullptr;
   bool moving = false;
+  // The owner holds until movers come or go under it or a parent changes anywhere.
+  bool ownerKnown = false;
+  uint64_t ownerParents = 0;  // Transform::parentChangeCount() when it was found
 };
 
 class PhysicsWorld : public Subsystem {
