@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -22,6 +23,29 @@ std::shared_ptr<AudioClip> AudioClip::FromSamples(std::vector<float> interleaved
   clip->samples = static_cast<int>(interleaved.size() / channels);
   clip->data = std::move(interleaved);
   return clip;
+}
+
+namespace {
+constexpr int kLevelBlock = 16;
+}  // namespace
+
+double AudioClip::LevelSum(double from, double to) const {
+  if (samples <= 0 || channels <= 0) return 0;
+  const int blocks = (samples + kLevelBlock - 1) / kLevelBlock;
+  if (levelSums_.empty()) {
+    levelSums_.assign(static_cast<size_t>(blocks) + 1, 0.0);
+    for (int i = 0; i < samples; ++i) levelSums_[i / kLevelBlock + 1] += std::abs(data[static_cast<size_t>(i) * channels]);
+    for (int b = 0; b < blocks; ++b) levelSums_[b + 1] += levelSums_[b];
+  }
+  // Within a block the sizes count as spread evenly.
+  const auto before = [&](double x) {
+    x = std::clamp(x, 0.0, static_cast<double>(samples));
+    const int b = std::min(static_cast<int>(x) / kLevelBlock, blocks - 1);
+    const double start = static_cast<double>(b) * kLevelBlock;
+    const double width = std::min(static_cast<double>(kLevelBlock), samples - start);
+    return levelSums_[b] + (levelSums_[b + 1] - levelSums_[b]) * (x - start) / width;
+  };
+  return to > from ? before(to) - before(from) : 0.0;
 }
 
 namespace {

@@ -17,12 +17,20 @@ class AudioClip : public Asset {
 
   float length() const { return frequency > 0 ? static_cast<float>(samples) / frequency : 0.0f; }
 
+  // The sum of channel 0's sizes (absolute values) over the sample frames from `from` to `to`,
+  // read off running sums kept every 16 frames, which the first call works out. Not for the
+  // sound card's thread.
+  double LevelSum(double from, double to) const;
+
   // A clip made in code (generated sound, tests); `interleaved` holds whole frames.
   static std::shared_ptr<AudioClip> FromSamples(std::vector<float> interleaved, int channels, int frequency);
 
   // A file's bytes decoded; throws AssetError naming `label` when they are not a readable file.
   static std::shared_ptr<AudioClip> DecodeWav(const std::string& bytes, const std::string& label);
   static std::shared_ptr<AudioClip> DecodeOgg(const std::string& bytes, const std::string& label);
+
+ private:
+  mutable std::vector<double> levelSums_;  // before each 16-frame block, and at the end
 };
 
 }  // namespace zudav

@@ -65,7 +65,7 @@ float SampleAt(const AudioClip& clip, double position, int channel, bool loop) {
 bool AudioMixer::MixVoice(Voice& voice, float* out, int frames, float pitch, bool loop, const MixerVolumes& volumes) {
   const AudioClip& clip = *voice.clip;
   if (clip.samples == 0) return false;
-  const float level = voice.volumeScale * volumes.master * (voice.music ? volumes.music : volumes.effects);
+  const float level = VoiceLevel(voice, volumes);
   const double step = static_cast<double>(pitch) * clip.frequency / AudioMixer::kSampleRate;
   for (int f = 0; f < frames; ++f) {
     if (voice.position >= clip.samples) {
@@ -82,6 +82,10 @@ bool AudioMixer::MixVoice(Voice& voice, float* out, int frames, float pitch, boo
     voice.position += step;
   }
   return loop || voice.position < clip.samples;
+}
+
+float AudioMixer::VoiceLevel(const Voice& voice, const MixerVolumes& volumes) {
+  return voice.volumeScale * volumes.master * (voice.music ? volumes.music : volumes.effects);
 }
 
 bool AudioMixer::SkipVoice(Voice& voice, int frames, float pitch, bool loop) {
@@ -324,6 +328,28 @@ void AudioMixer::OutputData(const AudioSource& source, float* samples, int chann
   const int c = std::clamp(channelIndex, 0, kChannels - 1);
   for (int i = 0; i < kOutputDataLength; ++i)
     samples[i] = channel ? channel->latest[((channel->latestNext + i) % kOutputDataLength) * kChannels + c] : 0.0f;
+}
+
+float AudioMixer::OutputLevel(const AudioSource& source) const {
+  std::lock_guard lock(mutex_);
+  const Channel* channel = Find(source);
+  if (!channel || channel->paused || channel->mute) return 0;
+  // Each voice adds the mean size of the stretch of its clip the kept frames played (a voice that
+  // stands still, that of where it stands), at today's settings; voices that would cancel each
+  // other count in full, and one that ended among those frames no more.
+  const auto level = [&](const Voice& voice, bool loop) {
+    const AudioClip& clip = *voice.clip;
+    if (clip.samples == 0) return 0.0;
+    const double covered = std::max(1.0, static_cast<double>(kOutputDataLength) * channel->pitch * clip.frequency / kSampleRate);
+    const double end = std::min(voice.position, static_cast<double>(clip.samples));
+    if (loop && covered >= clip.samples) return clip.LevelSum(0, clip.samples) / clip.samples;
+    double sum = clip.LevelSum(end - covered, end);
+    if (loop && covered > end) sum += clip.LevelSum(clip.samples - (covered - end), clip.samples);
+    return sum / covered * VoiceLevel(voice, volumes_);
+  };
+  double sum = channel->main ? level(*channel->main, channel->loop) : 0.0;
+  for (const Voice& shot : channel->oneShots) sum += level(shot, false);
+  return static_cast<float>(sum * channel->volume * channel->gain);
 }
 
 void AudioMixer::AddListener(const AudioListener& listener) {

@@ -119,6 +119,7 @@ class AudioMixer : public Subsystem {
   float Time(const AudioSource& source) const;
   void SetTime(const AudioSource& source, float seconds);
   void OutputData(const AudioSource& source, float* samples, int channel) const;
+  float OutputLevel(const AudioSource& source) const;
   void AddListener(const AudioListener& listener);
   void RemoveListener(const AudioListener& listener);
 
@@ -134,6 +135,8 @@ class AudioMixer : public Subsystem {
   // Adds `scratch` at `level` into `out` (if any) and keeps it as the channel's latest samples.
   static void Keep(Channel& channel, const float* scratch, float* out, int frames, float level);
   static void MixUnmixed(Channel& channel, std::vector<float>& scratch);
+  // The voice's part of the player's volumes and its own scale.
+  static float VoiceLevel(const Voice& voice, const MixerVolumes& volumes);
   // Moves the voice on as MixVoice would, adding nothing; false once it has played to its end.
   static bool SkipVoice(Voice& voice, int frames, float pitch, bool loop);
   // Mixes the channel's next `frames` into `out`; with no `out`, leaves them unmixed.

@@ -57,6 +57,8 @@ void AudioSource::GetOutputData(float* samples, int channel) const {
   std::fill(samples, samples + AudioMixer::kOutputDataLength, 0.0f);
 }
 
+float AudioSource::GetOutputLevel() const { return isActiveAndEnabled() ? Mixer().OutputLevel(*this) : 0.0f; }
+
 ZUDAV_REGISTER(AudioSource) {
   Register<AudioSource>("AudioSource")
       .Field("clip", &AudioSource::clip)

@@ -39,6 +39,9 @@ class AudioSource : public Component {
   void SetTime(float seconds);
   // The latest 256 sample frames this source mixed, oldest first, for channel 0 (left) or 1.
   void GetOutputData(float* samples, int channel) const;
+  // The mean size of those samples on channel 0, near enough, worked out from the clips' levels
+  // where they play rather than by mixing them.
+  float GetOutputLevel() const;
 
   void OnEnable() override;
   void OnDisable() override;

@@ -40,13 +40,7 @@ void LipSync::Update() {
   if (image) image->sprite = sprites[i];
 }
 
-float LipSync::GetVolumeLevel() const {
-  float samples[256];
-  audioDevice->GetOutputData(samples, 0);
-  float sum = 0;
-  for (float s : samples) sum += std::abs(s);
-  return math::Clamp01(sum / 256 / volumeThreshold);
-}
+float LipSync::GetVolumeLevel() const { return math::Clamp01(audioDevice->GetOutputLevel() / volumeThreshold); }
 
 ZUDAV_REGISTER(LipSync) {
   Register<LipSync>("LipSync")

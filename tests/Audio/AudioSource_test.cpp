@@ -270,6 +270,47 @@ TEST(AudioMixing, HeadlessMatchesAFullMixSampleForSample) {
   for (size_t i = 0; i < heard.size(); ++i) ASSERT_EQ(headless[i], heard[i]) << "report " << i;
 }
 
+// The level is worked out without mixing; it must match the mean size of the kept samples, through
+// pitch, a rate other than the mixer's, a loop's wrap, one-shots starting over the clip, mute and
+// the player's volumes. Every clip is positive, so nothing cancels in the mix. The level goes by the
+// settings and voices of the moment, so it is compared once the kept samples all date from after a
+// change, and no one-shot ends.
+TEST_F(AudioTest, TheOutputLevelIsTheMeanSizeOfTheKeptSamples) {
+  auto swell = AudioClip::FromSamples(
+      [] {
+        std::vector<float> s(22050 / 10);
+        for (size_t i = 0; i < s.size(); ++i) s[i] = 0.5f + 0.4f * std::sin(static_cast<float>(i) * 0.01f);
+        return s;
+      }(),
+      1, 22050);
+  auto ramp = Clip(10, [](int i) { return (i % 700) / 1400.0f; });  // outlasting the test
+  source.clip = swell;
+  source.loop = true;
+  source.volume = 0.7f;
+  const float frameTimes[] = {1 / 60.0f, 1 / 500.0f, 1 / 144.0f, 1 / 7.0f};
+  float sinceChange = 0;  // sample frames
+  for (int frame = 0; frame < 200; ++frame) {
+    if (frame % 25 == 0) {
+      const int change = frame / 25;
+      if (change % 2 == 0) source.Play();
+      source.pitch = change % 3 ? 1.0f : 1.7f;
+      source.mute = change == 5;
+      world.engine().Get<AudioMixer>().SetVolumes({change % 4 ? 1.0f : 0.5f, 1, 0.8f});
+      sinceChange = 0;
+    }
+    if (frame % 13 == 5) source.PlayOneShot(ramp, 0.6f);
+    const float dt = frameTimes[(frame / 3) % std::size(frameTimes)];
+    world.Step(1, dt);
+    sinceChange += dt * kRate;
+    if (sinceChange < AudioMixer::kOutputDataLength) continue;
+    float latest[AudioMixer::kOutputDataLength];
+    source.GetOutputData(latest, 0);
+    float mean = 0;
+    for (float v : latest) mean += std::abs(v) / AudioMixer::kOutputDataLength;
+    ASSERT_NEAR(source.GetOutputLevel(), mean, 0.03f * mean + 1e-4f) << "frame " << frame;
+  }
+}
+
 // The sound card pulls on its own thread; SDL's dummy driver stands in for one here.
 TEST(AudioDevice, SwitchesToTheSoundCardAndBack) {
   setenv("SDL_AUDIODRIVER", "dummy", 1);
