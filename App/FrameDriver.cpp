@@ -21,7 +21,9 @@ void CatchStopSignals() {
 bool StopSignalled() { return g_stop != 0; }
 
 void HeadlessDriver::Run(Session& session) {
-  for (uint64_t done = 0; (!options_.frames || done < *options_.frames) && !session.quitRequested() && !StopSignalled();
+  // The session's own count: a bot's run that starts the game again has fewer frames left.
+  const std::optional<uint64_t> frames = session.options().frames;
+  for (uint64_t done = 0; (!frames || done < *frames) && !session.quitRequested() && !StopSignalled();
        ++done)
     session.Frame(options_.dt);
 }

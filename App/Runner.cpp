@@ -1,6 +1,7 @@
 #include "App/Runner.h"
 
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,9 +45,12 @@ int RunFromCommandLine(int argc, char** argv) {
       return 2;
     }
     CatchStopSignals();
-    Session session(options, stdout);
-    driver->Run(session);
-    session.Finish();
+    for (std::optional<Options> start = options; start && !StopSignalled();) {
+      Session session(*start, stdout);
+      driver->Run(session);
+      start = session.NextStart();
+      session.Finish();
+    }
     return 0;
   } catch (const std::exception& e) {
     std::fprintf(stderr, "zudav: %s\n", OneLine(e.what()).c_str());

@@ -89,7 +89,9 @@ Session::Session(const Options& options, std::FILE* out) : options_(options), ou
     bot.careful = options.carefulBot;
     bot.seed = options.seed.value_or(0);
     bot.events = options.events;
-    bot.quitAfterGame = options.headless;
+    bot.games = options.games.value_or(options.headless ? 1 : 0);
+    bot.frameSeconds = options.dt;
+    bot.framesBefore = options.framesBefore;
     bot_ = std::make_unique<Bot>(bot, input, out_);
   }
   Prefs::Use(OpenPrefs(options.prefs));
@@ -126,6 +128,7 @@ void Session::InstallEvents() {
 void Session::Frame(float realDeltaTime) {
   if (script_) script_->BeforeFrame(Time::frameCount + 1);
   if (bot_) bot_->BeforeFrame(Time::frameCount + 1);
+  ++frames_;
   const auto start = std::chrono::steady_clock::now();
   engine_->Step(realDeltaTime);
   // Kept only when asked for: a run of millions of frames would otherwise grow by every one.
@@ -134,6 +137,20 @@ void Session::Frame(float realDeltaTime) {
 }
 
 bool Session::quitRequested() const { return Application::quitRequested(); }
+
+std::optional<Options> Session::NextStart() const {
+  if (!bot_ || !bot_->gamesLeft() || !Application::quitRequested()) return std::nullopt;
+  Options next = options_;
+  next.framesBefore += frames_;
+  if (next.frames) {
+    if (*next.frames <= frames_) return std::nullopt;
+    *next.frames -= frames_;
+  }
+  next.games = bot_->gamesLeft();
+  next.seed = options_.seed.value_or(0) + bot_->gamesPlayed();
+  next.scene = "Warning";
+  return next;
+}
 
 void Session::PersonActed() {
   if (bot_) bot_->HandBack();

@@ -3,6 +3,7 @@
 // folder, the preference store, the first scene, the runner script, the watches and the JSON lines.
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "App/Bot/Bot.h"
@@ -29,6 +30,9 @@ class Session {
   // the script's watches for it. Throws ScriptError when one of them fails.
   void Frame(float realDeltaTime);
   bool quitRequested() const;
+  // The game closed itself (a won game, a hospital) with games left for the bot to play: the run
+  // goes on with the game started again, as a person would, with these options.
+  std::optional<Options> NextStart() const;
   // A person pressed a key, a button or the mouse: the bot, when it plays, hands over.
   void PersonActed();
   // Ends the run the way quitting does: the --watch values, the quit event (the preferences are
@@ -47,6 +51,7 @@ class Session {
   FrameTimes times_;
   int logHook_ = 0;
   int quitHandler_ = 0;
+  uint64_t frames_ = 0;
 };
 
 // The folder scenes and assets are read from when --assets is not given: an Assets folder beside

@@ -1,6 +1,10 @@
 #include "App/Bot/Bot.h"
 
 #include "App/Bot/SchoolPlay.h"
+
+#include <cstdlib>
+#include <fstream>
+
 #include "Platform/Core/Application.h"
 #include "Platform/Core/Time.h"
 #include "Platform/Core/World.h"
@@ -12,10 +16,21 @@
 namespace zudav {
 namespace {
 constexpr double kReadSeconds = 1.0;  // a screen is looked at this long before the bot acts on it
+constexpr double kFirstMinute = 60;   // of the run: a soak compares the memory then with the end's
+
+// The resident memory of this process, in kilobytes, or -1 where /proc does not tell.
+long ResidentKilobytes() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.rfind("VmRSS:", 0) == 0) return std::strtol(line.c_str() + 6, nullptr, 10);
+  return -1;
+}
 }  // namespace
 
 Bot::Bot(BotOptions options, ScriptedInputDevice& device, JsonLines& out)
-    : options_(std::move(options)), input_(device), out_(out) {}
+    : options_(std::move(options)), input_(device), out_(out) {
+  firstMinuteReported_ = static_cast<double>(options_.framesBefore) * options_.frameSeconds >= kFirstMinute;
+}
 
 Bot::~Bot() = default;
 
@@ -26,7 +41,16 @@ void Bot::HandBack() {
   if (options_.events) out_.Event(Time::frameCount, "bot", {{"decision", "hand back"}});
 }
 
+void Bot::ReportMemory(uint64_t frame) {
+  const double seconds = static_cast<double>(options_.framesBefore + frame) * options_.frameSeconds;
+  out_.Write(ShortFloats(JsonLine{{"memory", {{"seconds", static_cast<float>(seconds)}, {"games", played_}, {"rss_kb", ResidentKilobytes()}}}}));
+}
+
 void Bot::BeforeFrame(uint64_t frame) {
+  if (!firstMinuteReported_ && static_cast<double>(options_.framesBefore + frame) * options_.frameSeconds >= kFirstMinute) {
+    firstMinuteReported_ = true;
+    ReportMemory(frame);
+  }
   if (handedBack_) {
     input_.Send(frame);
     return;
@@ -54,8 +78,8 @@ void Bot::BeforeFrame(uint64_t frame) {
     };
     record_ = BotRecord{};
     record_.mode = options_.mode;
-    record_.seed = options_.seed;
-    school_ = std::make_unique<SchoolPlay>(options_.careful, options_.seed, input_, record_, decision);
+    record_.seed = options_.seed + played_;  // each game of a run on the next seed
+    school_ = std::make_unique<SchoolPlay>(options_.careful, record_.seed, input_, record_, decision);
     gameRunning_ = true;
     school_->Step();
   } else if (!school_) {
@@ -94,14 +118,18 @@ void Bot::EndGame(const std::string& outcome) {
   gameRunning_ = false;
   record_.outcome = outcome;
   out_.Write(record_.ToJson());
-  if (options_.quitAfterGame) Application::Quit();
+  ++played_;
+  // Otherwise the result screen leads back to the menu, where the next game starts.
+  if (options_.games && played_ >= options_.games) Application::Quit();
 }
 
 void Bot::Finish() {
-  if (!gameRunning_) return;
-  school_.reset();
-  if (record_.outcome.empty()) record_.outcome = "time up";
-  EndGame(record_.outcome);
+  if (gameRunning_) {
+    school_.reset();
+    if (record_.outcome.empty()) record_.outcome = "time up";
+    EndGame(record_.outcome);
+  }
+  ReportMemory(Time::frameCount);
 }
 
 }  // namespace zudav

@@ -17,7 +17,9 @@ struct BotOptions {
   bool careful = true;         // a careless bot never runs from the teacher
   uint64_t seed = 0;
   bool events = false;         // its decisions as event lines
-  bool quitAfterGame = true;   // a window's attract mode plays on
+  uint64_t games = 1;          // it quits after this many; 0: it plays on (a window's attract mode)
+  float frameSeconds = 1.0f / 60;
+  uint64_t framesBefore = 0;   // of this run, before the game closed itself and was started again
 };
 
 class Bot {
@@ -32,10 +34,14 @@ class Bot {
   // A person pressed something: the bot lets go and stays out of the way.
   void HandBack();
   bool playing() const { return !handedBack_; }
+  // Games still to play once this start of the game is over (0: none, or no limit in a window).
+  uint64_t gamesPlayed() const { return played_; }
+  uint64_t gamesLeft() const { return options_.games > played_ ? options_.games - played_ : 0; }
 
  private:
   void Menus();
   void EndGame(const std::string& outcome);
+  void ReportMemory(uint64_t frame);
 
   BotOptions options_;
   BotInput input_;
@@ -48,6 +54,8 @@ class Bot {
   int menuStep_ = 0;
   bool handedBack_ = false;
   bool gameRunning_ = false;
+  uint64_t played_ = 0;
+  bool firstMinuteReported_ = false;
 };
 
 }  // namespace zudav
