@@ -6,10 +6,13 @@
 #include "Platform/Core/Time.h"
 #include "Platform/Core/Transform.h"
 #include "Platform/Core/World.h"
+#include "Platform/Navigation/NavAgent.h"
+#include "Platform/Navigation/NavObstacle.h"
 #include "Platform/Physics/Collider.h"
 #include "Platform/Physics/Physics.h"
 #include "Scripts/Characters/AILocationSelectorScript.h"
 #include "Scripts/Characters/JumpRopeScript.h"
+#include "Scripts/Characters/SightRay.h"
 #include "Scripts/Characters/VelkoScript.h"
 #include "Scripts/GameFlow/AimingRay.h"
 #include "Scripts/GameFlow/ExitTriggerScript.h"
@@ -20,6 +23,7 @@
 #include "Scripts/Input/InputManager.h"
 #include "Scripts/Player/CameraScript.h"
 #include "Scripts/Player/PlayerScript.h"
+#include "Scripts/Story/TehlikeKoruyucu.h"
 #include "Scripts/World/DoorScript.h"
 
 namespace zudav {
@@ -37,13 +41,27 @@ constexpr float kSodaWithin = 15;
 constexpr float kPickupDetour = 40;       // units of way the bot goes out of its way for an item
 constexpr float kPickupReach = 8;
 constexpr float kTeleportWithin = 6;
-constexpr int kEnergyBar = 1, kSoda = 4, kTeleporter = 11, kSweet = 12;
+constexpr int kEnergyBar = 1, kSoda = 4, kDoorSpray = 8, kScissors = 9, kTeleporter = 11, kSweet = 12;
 constexpr float kTurnPerSecond = 540;     // degrees; a quick hand on the mouse
 constexpr float kWalkWithin = 50;         // degrees off the way at most to walk on while turning
-constexpr uint32_t kSightMask = 769;      // the layers the characters see along
-constexpr float kSeenWithin = 70;         // the teacher is a threat when seen this close…
-constexpr float kNearWithin = 30;         // …or this close, heard through the walls
-constexpr float kCrowdedWithin = 45;
+constexpr float kTeacherEye = 2;          // above its feet, where its look starts
+constexpr float kNearWithin = 35;         // of way: the teacher is a threat this close, seen or not…
+constexpr float kHeardWithin = 20;        // …or heading for a point this close to the bot…
+constexpr float kComingWithin = 90;       // …from this far
+constexpr float kRunWithin = 50;          // of way: a flight runs with the teacher this close, or seen
+constexpr float kRoomTooClose = 80;       // of the teacher's way to a notebook: not now
+constexpr float kHeadingForRoom = 30;     // nor with the teacher heading for a point this close to it
+constexpr float kRoomSafe = 200;          // farther than this, the teacher does not count
+constexpr float kThreatLasts = 2;         // seconds a flight goes on after the last threat
+constexpr float kRoomRisk = 1.5f;         // units of the bot's way a unit of the teacher's nearness costs
+constexpr float kDoorTooClose = 70;       // of the teacher's way to a door: the bot does not open it
+constexpr int kFleeDirections = 16;
+constexpr float kFleeNear = 30, kFleeFar = 60;
+constexpr float kHiddenWorth = 40;        // units of lead a flight's end out of the teacher's view is worth
+constexpr float kDeadEnd = 120;
+constexpr float kKeepCourse = 15;
+constexpr float kKeepClearOf = 8;         // the robot and the sweeper, who carry the bot off, and the car
+constexpr const char* kCar = "Araba";
 constexpr float kHurryAfterDoor = 10;     // seconds: the teacher heads for a door it heard
 constexpr float kClickEvery = 0.3f;
 constexpr float kAvoidSeconds = 30;
@@ -51,8 +69,13 @@ constexpr float kStuckSeconds = 2.5f;
 constexpr float kChooseEvery = 0.5f;
 constexpr float kJitter = 15;             // units of way the bot's choices may be off by, so seeds differ
 constexpr int kHallwayLocations = 16;     // the wander places 0..15 lie in the hallways
-constexpr float kPassTeacherBy = 4;      // a way closer to the teacher than this runs into its arms
-constexpr float kRunFrom = 30;            // stamina to start a flight's run with; it goes on to empty
+constexpr size_t kLobby = 12;             // the one at the middle of the school
+constexpr float kPassTeacherBy = 6;       // a way closer to the teacher than this runs into its arms
+constexpr float kCatchReach = 3;
+constexpr int kShieldStarts = 8;
+constexpr float kShieldClear = 7;         // from the bot: past the shield's hole in the nav mesh          // centre to centre: the teacher's reach and the player's radius
+constexpr float kInterceptStep = 5;
+constexpr float kRunFrom = 30;            // stamina below which a flight eats the energy bar
 constexpr float kReserve = 60;            // a hurry keeps this much for a flight
 
 float Yaw(const Vector3& direction) { return glm::degrees(std::atan2(direction.x, direction.z)); }
@@ -77,10 +100,13 @@ bool Within(const SceneObject& object, const SceneObject& target) {
   return false;
 }
 
-bool Sees(const Vector3& from, SceneObject& target) {
-  const Vector3 to = target.transform().position() - from;
-  const auto hit = Physics::Raycast(from, to, Physics::kInfinity, kSightMask, QueryTriggers::Ignore);
-  return hit && hit->object && Within(*hit->object, target);
+// Whether nothing that blocks the characters' view stands between an eye and a point.
+bool InView(const Vector3& eye, const Vector3& point) {
+  const Vector3 to = point - eye;
+  const float distance = glm::length(to);
+  if (distance < 1e-3f) return true;
+  const auto hit = CastSightRay(eye, to);
+  return !hit || hit->distance >= distance - 1;
 }
 
 float Cross(const Vector3& a, const Vector3& b) { return a.x * b.z - a.z * b.x; }
@@ -104,6 +130,23 @@ float Passes(const Vector3& from, const NavPath& path, const Vector3& point) {
     a = b;
   }
   return nearest;
+}
+
+// Whether a hunter coming straight at some point of the way, at `pace` times the bot's speed, could
+// be there before the bot: straight is the shortest it can come, so the test errs on the safe side.
+bool Intercepted(const Vector3& from, const NavPath& path, const Vector3& hunter, float pace) {
+  float along = 0;
+  Vector3 a = from;
+  for (const Vector3& b : path.corners) {
+    const float length = FlatDistance(a, b);
+    for (float t = 0; t < length + kInterceptStep; t += kInterceptStep) {
+      const Vector3 q = a + (b - a) * (length > 0 ? std::min(t, length) / length : 0.0f);
+      if (FlatDistance(hunter, q) - kCatchReach < (along + std::min(t, length)) * pace) return true;
+    }
+    along += length;
+    a = b;
+  }
+  return false;
 }
 
 }  // namespace
@@ -132,6 +175,7 @@ bool SchoolPlay::Step() {
 
   const float dt = Time::deltaTime;
   now_ += dt;
+  FindShieldStarts();
   Measure(dt);
   wantsToMove_ = false;
   input_.Turn(0);
@@ -142,7 +186,7 @@ bool SchoolPlay::Step() {
 
   if (player_->jumpRope) {
     input_.ReleaseAll();
-    JumpTheRope();
+    if (!careful_ || !UseHeld(kScissors)) JumpTheRope();
     wantsToMove_ = true;  // the hold measure counts the rope
     return true;
   }
@@ -159,6 +203,7 @@ bool SchoolPlay::Step() {
   Follow(goal_);
   return true;
 }
+
 
 // ---- measures ---------------------------------------------------------------------------------
 
@@ -193,17 +238,86 @@ void SchoolPlay::Measure(float dt) {
 
 // ---- goals ------------------------------------------------------------------------------------
 
+// The shield, while it is on, cuts a hole round the bot into the nav mesh, wide enough to close a
+// hallway; a way planned from the bot's own place would then start on whichever side of the hole is
+// nearest. It starts instead at one of the clear points round the hole that the bot can walk
+// straight to, the one that leads there shortest.
+NavPath SchoolPlay::Way(const Vector3& to) const {
+  const Vector3 here = player_->transform().position();
+  if (shieldStarts_.empty()) return FindNavPath(here, to);
+  NavPath best;
+  best.length = INFINITY;
+  for (const Vector3& start : shieldStarts_) {
+    NavPath way = FindNavPath(start, to);
+    if (way.corners.empty()) continue;
+    way.length += FlatDistance(here, start);
+    if (way.complete < best.complete || (way.complete == best.complete && way.length >= best.length)) continue;
+    way.corners.insert(way.corners.begin(), here);
+    best = std::move(way);
+  }
+  return best.corners.empty() ? FindNavPath(here, to) : best;
+}
+
+// Whether the character of this name, active, has the player in its view.
+bool SchoolPlay::Watched(const std::string& name) const {
+  const SceneObject* watcher = FindObject(name);
+  if (!watcher || !watcher->activeInHierarchy()) return false;
+  const Vector3 at = watcher->transform().position();
+  return SeesPlayer(at, player_->transform().position() - at);
+}
+
+bool SchoolPlay::ShieldOn() const {
+  auto* shield = FindObjectOfType<TehlikeKoruyucu>();
+  return shield && shield->kalkan && shield->kalkan->enabled;
+}
+
+void SchoolPlay::FindShieldStarts() {
+  shieldStarts_.clear();
+  if (!ShieldOn()) return;
+  const Vector3 here = player_->transform().position();
+  for (int i = 0; i < kShieldStarts; ++i) {
+    const float angle = glm::two_pi<float>() * static_cast<float>(i) / kShieldStarts;
+    const Vector3 direction(std::sin(angle), 0, std::cos(angle));
+    const auto hit = Physics::Raycast(here, direction, kShieldClear + kCornerReached, Physics::kDefaultRaycastLayers,
+                                      QueryTriggers::Ignore);
+    if (!hit) shieldStarts_.push_back(here + direction * kShieldClear);
+  }
+}
+
+bool SchoolPlay::Hunting() const { return teacher_ && teacher_->isActiveAndEnabled(); }
+
+// The teacher's own test: a look from two units above its feet that meets the player first.
+bool SchoolPlay::TeacherSees() const {
+  if (!Hunting()) return false;
+  const Vector3 at = teacher_->transform().position();
+  return SeesPlayer(at + Vector3(0, kTeacherEye, 0), player_->transform().position() - at);
+}
+
+float SchoolPlay::TeacherWay(const Vector3& point) const {
+  if (!Hunting()) return INFINITY;
+  const NavPath way = FindNavPath(teacher_->transform().position(), point);
+  return way.corners.empty() ? INFINITY : way.length;
+}
+
+Vector3 SchoolPlay::TeacherHeading() const {
+  const auto* agent = teacher_->GetComponent<NavAgent>();
+  return agent ? agent->destination() : teacher_->transform().position();
+}
+
 bool SchoolPlay::Threatened() const {
-  if (!careful_ || !teacher_ || !teacher_->isActiveAndEnabled()) return false;
-  const Vector3 eyes = player_->transform().position();
-  const float distance = FlatDistance(eyes, teacher_->transform().position());
-  if (distance < kNearWithin) return true;
-  return distance < kSeenWithin && Sees(eyes, teacher_->gameObject());
+  if (!careful_ || !Hunting()) return false;
+  if (TeacherSees()) return true;
+  const Vector3 here = player_->transform().position();
+  const float way = TeacherWay(here);
+  if (way < kNearWithin) return true;
+  // It heads for a noise of the bot's making (a door) or for where it saw the bot last.
+  return FlatDistance(TeacherHeading(), here) < kHeardWithin && way < kComingWithin;
 }
 
 SchoolPlay::Goal SchoolPlay::ChooseGoal() {
   lastChoice_ = now_;
-  if (Threatened()) {
+  if (Threatened()) lastThreat_ = now_;
+  if (Hunting() && now_ - lastThreat_ < kThreatLasts) {
     // Keep a flight goal until it is reached or a few seconds old, so that the bot does not dither
     // between two ways.
     if (goal_.kind == "flee" && now_ - goalChosenAt_ < kFleeFor &&
@@ -221,24 +335,29 @@ SchoolPlay::Goal SchoolPlay::ChooseGoal() {
 
 std::optional<SchoolPlay::Goal> SchoolPlay::NearestNotebook() {
   const Vector3 here = player_->transform().position();
+  const bool wary = careful_ && Hunting();
   std::optional<Goal> best;
-  float bestLength = INFINITY;
+  float bestCost = INFINITY;
   for (NotebookScript* notebook : FindObjectsOfType<NotebookScript>()) {
     SceneObject& object = notebook->gameObject();
     if (!notebook->up || object.transform().position().y < 0) continue;
-    // A careful bot leaves the notebooks near the teacher for later: they lie in rooms, and a room
-    // with the teacher at its door is a trap.
-    if (careful_ && teacher_ && teacher_->isActiveAndEnabled() &&
-        FlatDistance(teacher_->transform().position(), object.transform().position()) < kCrowdedWithin)
-      continue;
     if (auto it = avoidUntil_.find(&object); it != avoidUntil_.end() && it->second > now_) continue;
-    // The straight distance bounds the path's; most notebooks need no path to be ruled out.
-    if (FlatDistance(here, object.transform().position()) >= bestLength) continue;
-    const NavPath path = FindNavPath(here, object.transform().position());
+    // The straight distance bounds the path's, and the cost is at least the path: most notebooks
+    // need no path to be ruled out.
+    if (FlatDistance(here, object.transform().position()) >= bestCost) continue;
+    const NavPath path = Way(object.transform().position());
     if (!path.complete) continue;
-    const float length = path.length + Jitter(object);
-    if (length >= bestLength) continue;
-    bestLength = length;
+    float cost = path.length + Jitter(object);
+    if (wary) {
+      // A notebook lies in a room whose door the teacher will hear: the nearer the teacher is to it,
+      // the less time there is to get in and out, and a room with the teacher at its door is a trap.
+      const float theirs = TeacherWay(object.transform().position());
+      if (theirs < kRoomTooClose || FlatDistance(TeacherHeading(), object.transform().position()) < kHeadingForRoom) continue;
+      cost += std::max(0.0f, kRoomSafe - theirs) * kRoomRisk;
+      if (Passes(here, path, teacher_->transform().position()) < kPassTeacherBy * 3) cost += kRoomSafe;
+    }
+    if (cost >= bestCost) continue;
+    bestCost = cost;
     best = Goal{"notebook", &object, object.transform().position()};
   }
   return best;
@@ -253,7 +372,7 @@ std::optional<SchoolPlay::Goal> SchoolPlay::NearPickup() {
     SceneObject& object = pickup->gameObject();
     if (auto it = avoidUntil_.find(&object); it != avoidUntil_.end() && it->second > now_) continue;
     if (FlatDistance(here, object.transform().position()) >= bestLength) continue;
-    const NavPath path = FindNavPath(here, object.transform().position());
+    const NavPath path = Way(object.transform().position());
     if (!path.complete || path.length >= bestLength) continue;
     bestLength = path.length;
     best = Goal{"pickup", &object, object.transform().position()};
@@ -287,7 +406,7 @@ std::optional<SchoolPlay::Goal> SchoolPlay::NextExit() {
             FlatDistance(out->transform().position(), point) < 15)
           point = out->transform().position();
     }
-    const NavPath path = FindNavPath(here, point);
+    const NavPath path = Way(point);
     if (!path.complete || path.length >= bestLength) continue;
     bestLength = path.length;
     best = Goal{"exit", &object, point};
@@ -295,23 +414,60 @@ std::optional<SchoolPlay::Goal> SchoolPlay::NextExit() {
   return best;
 }
 
+// A way from one hallway to another never goes through a classroom: each has one door.
+bool SchoolPlay::InRoom(const Vector3& point) const {
+  auto* wanderer = FindObjectOfType<AILocationSelectorScript>();
+  if (!wanderer || wanderer->newLocation.size() <= kLobby || !wanderer->newLocation[kLobby]) return false;
+  return ThroughDoor(point, FindNavPath(point, wanderer->newLocation[kLobby]->transform().position()));
+}
+
+bool SchoolPlay::ThroughDoor(const Vector3& from, const NavPath& path) const {
+  for (DoorScript* door : FindObjectsOfType<DoorScript>())
+    if (Passes(from, path, door->transform().position()) < kClassroomDoorHalfWidth) return true;
+  return false;
+}
+
+// Somewhere a little way off that the bot reaches well before the teacher, out of its view and not
+// past it; not into a room, a dead end with the teacher at its door, unless the bot is in one.
 SchoolPlay::Goal SchoolPlay::FleeGoal() {
   const Vector3 here = player_->transform().position();
   const Vector3 hunter = teacher_->transform().position();
+  const Vector3 eye = hunter + Vector3(0, kTeacherEye, 0);
+  const Vector3 heading = TeacherHeading();
   Goal best{"flee", nullptr, here + (here - hunter)};
-  auto* wanderer = FindObjectOfType<AILocationSelectorScript>();
-  if (!wanderer) return best;
+  std::vector<Vector3> ends;
+  for (int i = 0; i < kFleeDirections; ++i) {
+    const float angle = glm::two_pi<float>() * static_cast<float>(i) / kFleeDirections;
+    for (const float reach : {kFleeNear, kFleeFar}) ends.push_back(here + Vector3(std::sin(angle), 0, std::cos(angle)) * reach);
+  }
+  const bool fleeing = goal_.kind == "flee";
+  if (fleeing) ends.push_back(goal_.point);
+  if (auto* wanderer = FindObjectOfType<AILocationSelectorScript>())
+    for (int i = 0; i < kHallwayLocations && i < static_cast<int>(wanderer->newLocation.size()); ++i)
+      if (wanderer->newLocation[i]) ends.push_back(wanderer->newLocation[i]->transform().position());
+  // A flight runs half the time and walks the other half while the bar fills.
+  const float pace = teacher_->speed * 2 / (player_->walkSpeed + player_->runSpeed);
+  const SceneObject* prize = FindObject("1st Prize");
+  const SceneObject* sweeper = FindObject("Gotta Sweep");
+  const SceneObject* car = FindObject(kCar);
   float bestScore = -INFINITY;
-  // The hallway places only: a classroom is a dead end with the teacher at its door.
-  for (int i = 0; i < kHallwayLocations && i < static_cast<int>(wanderer->newLocation.size()); ++i) {
-    if (!wanderer->newLocation[i]) continue;
-    const Vector3 c = wanderer->newLocation[i]->transform().position();
-    const NavPath mine = FindNavPath(here, c);
-    const float passes = mine.complete ? Passes(here, mine, hunter) : 0;
-    if (passes < kPassTeacherBy) continue;
+  for (const Vector3& end : ends) {
+    const NavPath mine = Way(end);
+    if (mine.corners.empty() || mine.length < kCornerReached * 2) continue;
+    Vector3 c = mine.corners.back();
+    c.y = here.y;
+    const float passes = Passes(here, mine, hunter);
     const NavPath theirs = FindNavPath(hunter, c);
-    const float score = theirs.length - 1.3f * mine.length + std::min(mine.length, 50.0f) + 2 * std::min(passes, 20.0f) +
-                        Jitter();
+    const float lead = (theirs.corners.empty() ? 2 * mine.length : theirs.length) - mine.length;
+    float score = lead + std::min(passes, 20.0f) + Jitter() / 3;
+    if (Intercepted(here, mine, hunter, pace)) score -= kDeadEnd;
+    if (!InView(eye, c)) score += kHiddenWorth;
+    if (FlatDistance(heading, hunter) > kCornerReached && !InView(heading + Vector3(0, kTeacherEye, 0), c)) score += kHiddenWorth / 2;
+    if (InRoom(c)) score -= kDeadEnd;
+    if (fleeing && FlatDistance(c, goal_.point) < kCornerReached) score += kKeepCourse;  // no dithering
+    for (const SceneObject* other : {prize, sweeper, car})
+      if (other && other->activeInHierarchy() && Passes(here, mine, other->transform().position()) < kKeepClearOf)
+        score -= kHiddenWorth;
     if (score > bestScore) bestScore = score, best.point = c;
   }
   return best;
@@ -328,6 +484,8 @@ SchoolPlay::Goal SchoolPlay::WanderGoal() {
     if (!location) continue;
     const Vector3 p = location->transform().position();
     if (FlatDistance(p, here) < 20) continue;
+    if (const SceneObject* car = FindObject(kCar); careful_ && car && Passes(here, Way(p), car->transform().position()) < kKeepClearOf)
+      continue;
     const float score = teacher_ && teacher_->isActiveAndEnabled() ? FlatDistance(p, teacher_->transform().position())
                                                                     : -FlatDistance(p, here);
     if (score > bestScore) bestScore = score, best.point = p;
@@ -359,22 +517,30 @@ void SchoolPlay::UseItems() {
   // What to use now, if it is held: the soda at the teacher close by, the teleporter when it is
   // closer still, the energy bar and the sweet to keep running.
   int wanted = 0;
-  if (distance < kSodaWithin && Sees(here, teacher_->gameObject())) wanted = kSoda;
+  if (distance < kSodaWithin && TeacherSees()) wanted = kSoda;
   if (distance < kTeleportWithin) wanted = kTeleporter;
   if (goal_.kind == "flee" && player_->stamina < kRunFrom) wanted = kEnergyBar;
   if (goal_.kind == "flee" && distance < kSodaWithin * 2 && !wanted) wanted = kSweet;
   if (!wanted) return;
-  const auto held = std::find(gc_->item.begin(), gc_->item.end(), wanted);
-  if (held == gc_->item.end()) return;
+  if (wanted == kSoda && Held(kSoda)) Face(teacher_->transform().position());
+  UseHeld(wanted);
+}
+
+bool SchoolPlay::Held(int item) const { return std::find(gc_->item.begin(), gc_->item.end(), item) != gc_->item.end(); }
+
+// Selects the item's slot, then uses it; false when it is not held.
+bool SchoolPlay::UseHeld(int item) {
+  const auto held = std::find(gc_->item.begin(), gc_->item.end(), item);
+  if (held == gc_->item.end()) return false;
   const int slot = static_cast<int>(held - gc_->item.begin());
-  if (wanted == kSoda) Face(teacher_->transform().position());
   if (gc_->itemSelected != slot) {
     input_.Tap(KeyFor(static_cast<InputAction>(static_cast<int>(InputAction::Slot0) + slot)));
   } else if (now_ - lastUse_ >= kClickEvery) {
     input_.Tap(KeyFor(InputAction::UseItem));
     lastUse_ = now_;
-    Decide("use", {{"item", wanted}});
+    Decide("use", {{"item", item}});
   }
+  return true;
 }
 
 void SchoolPlay::Face(const Vector3& point) {
@@ -419,11 +585,21 @@ bool SchoolPlay::OpenDoorAhead(size_t next) {
       from = path_.corners[i];
     }
     if (!onTheWay) continue;
+    if (careful_ && goal_.kind != "flee" && door->silentOpens <= 0 && TeacherWay(at) < kDoorTooClose && !InRoom(here)) {
+      // The teacher would hear it and be at the door before the bot is out again.
+      if (goal_.object) avoidUntil_[goal_.object] = now_ + kAvoidSeconds / 2;
+      lastChoice_ = -1;
+      Decide("door too near the teacher", {{"x", at.x}, {"z", at.z}});
+      return false;
+    }
     if (doorInWay_ != door) Decide("door", {{"x", at.x}, {"z", at.z}});
     doorInWay_ = door;
     Face(at);
     const auto hit = CastAimingRay();
-    if (hit && hit->collider == door->trigger.get() && now_ - lastClick_ >= kClickEvery) {
+    if (hit && hit->collider == door->trigger.get() && careful_ && door->silentOpens <= 0 && Hunting() &&
+        Held(kDoorSpray)) {
+      UseHeld(kDoorSpray);
+    } else if (hit && hit->collider == door->trigger.get() && now_ - lastClick_ >= kClickEvery) {
       input_.Tap(KeyFor(InputAction::Interact));
       lastClick_ = now_;
       lastDoor_ = now_;
@@ -431,6 +607,21 @@ bool SchoolPlay::OpenDoorAhead(size_t next) {
     return true;
   }
   return false;
+}
+
+// The car stands in an open corner, off the nav mesh's mind: a way that passes it too close goes
+// round its side instead, the side the bot is on.
+Vector3 SchoolPlay::AroundTheCar(const Vector3& here, const Vector3& next) const {
+  const SceneObject* car = FindObject(kCar);
+  if (!careful_ || !car || !car->activeInHierarchy()) return next;
+  const Vector3 at = car->transform().position();
+  NavPath line;
+  line.corners = {next};
+  if (Passes(here, line, at) >= kKeepClearOf || FlatDistance(here, at) > kKeepClearOf * 3) return next;
+  const Vector3 along = glm::normalize(Flat(next - here) + Vector3(1e-4f, 0, 0));
+  Vector3 side(-along.z, 0, along.x);
+  if (glm::dot(side, Flat(here - at)) < 0) side = -side;
+  return at + side * (kKeepClearOf + kCornerReached);
 }
 
 void SchoolPlay::Follow(const Goal& goal) {
@@ -447,7 +638,7 @@ void SchoolPlay::Follow(const Goal& goal) {
   }
 
   if (plannedAt_ < 0 || now_ - plannedAt_ >= kReplanSeconds) {
-    path_ = FindNavPath(here, goal.point);
+    path_ = Way(goal.point);
     plannedAt_ = now_;
   }
   // The first corner is where the way was planned from, behind the bot by now.
@@ -475,6 +666,7 @@ void SchoolPlay::Follow(const Goal& goal) {
     input_.Hold(KeyFor(InputAction::Run), false);
     return;
   }
+  next = AroundTheCar(here, next);
   if (!unsticking) Face(next);
   const float current = math::EulerAngles(player_->transform().rotation()).y;
   const bool onCourse = std::abs(math::DeltaAngle(current, Yaw(Flat(next - here)))) < kWalkWithin;
@@ -482,11 +674,18 @@ void SchoolPlay::Follow(const Goal& goal) {
   input_.Hold(KeyFor(InputAction::MoveBackward), false);
   input_.Hold(KeyFor(InputAction::MoveLeft), unsticking && unstickSide_ < 0);
   input_.Hold(KeyFor(InputAction::MoveRight), unsticking && unstickSide_ > 0);
-  // Running is for flight, and for getting out of a room whose door the teacher heard open. Holding
-  // the run key on an empty bar would keep it from filling, so the bot lets go at 0.
-  const bool hunted = careful_ && teacher_ && teacher_->isActiveAndEnabled() && teacher_->canChase;
+  // Running is for a flight with the teacher in sight or close, and for getting out of a room whose
+  // door the teacher heard open; otherwise the bar fills for the next one. Holding the run key on an
+  // empty bar would keep it from filling, so the bot lets go at 0.
+  const bool hunted = careful_ && Hunting() && teacher_->canChase;
+  // While the shield is on the teacher cannot come near enough to catch: a time to let the bar fill.
+  // Nor does it run where the principal sees it, unless the teacher is at its heels: a detention
+  // holds it in the office with the teacher told where.
+  const float teacherWay = fleeing ? TeacherWay(here) : INFINITY;
+  const bool pressed = fleeing && (TeacherSees() || teacherWay < kRunWithin) && !ShieldOn() &&
+                       (teacherWay < kNearWithin / 2 || !Watched("Principal of the Thing"));
   const bool hurry = hunted && now_ - lastDoor_ < kHurryAfterDoor && player_->stamina > kReserve;
-  running_ = fleeing ? (running_ ? player_->stamina > 0 : player_->stamina > kRunFrom) : hurry;
+  running_ = (pressed || hurry) && player_->stamina > 0;
   input_.Hold(KeyFor(InputAction::Run), running_);
 }
 

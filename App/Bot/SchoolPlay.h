@@ -9,9 +9,11 @@
 #include <random>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "App/Bot/BotInput.h"
 #include "App/Bot/BotRecord.h"
+#include "Platform/Navigation/NavPath.h"
 #include "Platform/Navigation/NavPath.h"
 
 namespace zudav {
@@ -43,7 +45,18 @@ class SchoolPlay {
   };
 
   void Measure(float dt);
+  NavPath Way(const Vector3& to) const;  // the bot's own, from where it stands
+  void FindShieldStarts();
+  bool ShieldOn() const;
+  bool Watched(const std::string& name) const;
+  bool Hunting() const;
+  bool TeacherSees() const;
+  // The teacher's way to a point, as far as it walks.
+  float TeacherWay(const Vector3& point) const;
+  Vector3 TeacherHeading() const;  // where its agent goes
   bool Threatened() const;
+  bool ThroughDoor(const Vector3& from, const NavPath& path) const;
+  bool InRoom(const Vector3& point) const;
   Goal ChooseGoal();
   std::optional<Goal> NearestNotebook();
   std::optional<Goal> NearPickup();
@@ -51,12 +64,15 @@ class SchoolPlay {
   Goal FleeGoal();
   Goal WanderGoal();
   void Follow(const Goal& goal);
+  Vector3 AroundTheCar(const Vector3& here, const Vector3& next) const;
   // Stops to open a closed door that one of the path's next corners (from `next` on) lies in.
   bool OpenDoorAhead(size_t next);
   bool ClickWhenAimed(SceneObject& target, float reach);
   void Face(const Vector3& point);
   void JumpTheRope();
   void UseItems();
+  bool Held(int item) const;
+  bool UseHeld(int item);
   void Decide(const std::string& what, const JsonLine& details);
   float Jitter();
   float Jitter(const SceneObject& object);
@@ -72,6 +88,7 @@ class SchoolPlay {
   VelkoScript* teacher_ = nullptr;
   double now_ = 0;  // game seconds in this school
 
+  std::vector<Vector3> shieldStarts_;
   Goal goal_;
   NavPath path_;
   double plannedAt_ = -1, goalChosenAt_ = -1, lastChoice_ = -1;
@@ -79,6 +96,7 @@ class SchoolPlay {
   std::set<SceneObject*> exitsDone_;
   std::map<const SceneObject*, float> jitters_;
   int exitsSeen_ = 0;
+  double lastThreat_ = -100;
   double lastClick_ = -1, lastDoor_ = -100, lastUse_ = -1, unstickUntil_ = -1;
   float unstickSide_ = 1;
   bool wantsToMove_ = false, running_ = false;

@@ -100,5 +100,38 @@ TEST(Bot, PlaysAStoryGameFromTheFirstScreenIntoTheChase) {
   EXPECT_LT((*game)["held_longest"].get<float>(), 30) << game->dump();
 }
 
+// The game closes itself after a won game: a bot with games left starts it again from the warning
+// screen, on the next seed, with the frames it has left.
+TEST(Bot, StartsTheGameAgainWhenItClosedItselfWithGamesLeft) {
+  test::TempDirectory dir;
+  Options options;
+  options.headless = true;
+  options.autoplay = true;
+  options.scene = "Results";
+  options.games = 2;
+  options.frames = 100000;
+  options.seed = 3;
+  options.prefs = dir / "prefs.json";
+  std::FILE* out = std::tmpfile();
+  Log::SetEchoToStderr(false);
+  std::optional<Options> next;
+  uint64_t frames = 0;
+  {
+    Session session(options, out);
+    for (; frames < 60 * 60 && !session.quitRequested(); ++frames) session.Frame(1.0f / 60);
+    EXPECT_TRUE(session.quitRequested()) << "the results screen closes the game";
+    next = session.NextStart();
+    session.Finish();
+  }
+  Log::SetEchoToStderr(true);
+  std::fclose(out);
+  ASSERT_TRUE(next);
+  EXPECT_EQ(next->scene, "Warning");
+  EXPECT_EQ(next->games, 2u) << "no game was played yet";
+  EXPECT_EQ(next->seed, 3u);
+  EXPECT_EQ(next->framesBefore, frames);
+  EXPECT_EQ(next->frames, 100000 - frames);
+}
+
 }  // namespace
 }  // namespace zudav

@@ -24,6 +24,7 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_EQ(o.size, std::make_pair(640, 480));
   EXPECT_TRUE(o.console);
   EXPECT_TRUE(o.debug);
+  EXPECT_EQ(ParseCommandLine({"--autoplay", "--games", "5"}).games, 5u);
 
   const Options play = ParseCommandLine({});
   EXPECT_FALSE(play.headless);
@@ -52,6 +53,7 @@ TEST(CommandLine, BadArgumentsAreNamed) {
       {{"--headless", "--screenshot", "x.png"}, "--screenshot needs a window"},
       {{"--sceen", "MainMenu"}, "unknown argument \"--sceen\""},
       {{"MainMenu"}, "unknown argument \"MainMenu\""},
+      {{"--autoplay", "--games", "0"}, "--games expects at least 1"},
   };
   for (const auto& [arguments, message] : cases) {
     SCOPED_TRACE(message);
