@@ -2,12 +2,14 @@
 
 #include "App/Bot/SchoolPlay.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 
 #include "Platform/Core/Application.h"
 #include "Platform/Core/Time.h"
 #include "Platform/Core/World.h"
+#include "Platform/UI/Button.h"
 #include "Platform/UI/RectTransform.h"
 #include "Scripts/GameFlow/ExitTriggerScript.h"
 #include "Scripts/Menus/StartButton.h"
@@ -16,6 +18,7 @@
 namespace zudav {
 namespace {
 constexpr double kReadSeconds = 1.0;  // a screen is looked at this long before the bot acts on it
+constexpr float kSmallestButton = 8;  // pixels
 constexpr double kFirstMinute = 60;   // of the run: a soak compares the memory then with the end's
 
 // The resident memory of this process, in kilobytes, or -1 where /proc does not tell.
@@ -106,6 +109,16 @@ void Bot::Menus() {
     if (!rect) continue;
     if (menuStep_ == 0) input_.Point(rect->screenRect().center());
     else if (menuStep_ == 1) input_.Tap(KeyCode::Mouse0);
+    ++menuStep_;
+    return;
+  }
+  // A screen whose way on is a button (the hospital's, back to the menu): click it. A button too
+  // small to see is the menus' stand-in for keyboard focus.
+  for (Button* button : FindObjectsOfType<Button>()) {
+    auto* rect = button->GetComponent<RectTransform>();
+    if (!rect || !button->IsInteractable() || std::min(rect->screenRect().size.x, rect->screenRect().size.y) < kSmallestButton) continue;
+    if (menuStep_ % 60 == 0) input_.Point(rect->screenRect().center());
+    else if (menuStep_ % 60 == 1) input_.Tap(KeyCode::Mouse0);
     ++menuStep_;
     return;
   }
