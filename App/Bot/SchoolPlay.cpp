@@ -11,7 +11,9 @@
 #include "Platform/Physics/Collider.h"
 #include "Platform/Physics/Physics.h"
 #include "Scripts/Characters/AILocationSelectorScript.h"
+#include "Scripts/Characters/FirstPrizeScript.h"
 #include "Scripts/Characters/JumpRopeScript.h"
+#include "Scripts/Characters/PlaytimeScript.h"
 #include "Scripts/Characters/SightRay.h"
 #include "Scripts/Characters/VelkoScript.h"
 #include "Scripts/GameFlow/AimingRay.h"
@@ -41,7 +43,8 @@ constexpr float kSodaWithin = 15;
 constexpr float kPickupDetour = 40;       // units of way the bot goes out of its way for an item
 constexpr float kPickupReach = 8;
 constexpr float kTeleportWithin = 6;
-constexpr int kEnergyBar = 1, kSoda = 4, kDoorSpray = 8, kScissors = 9, kTeleporter = 11, kSweet = 12;
+constexpr int kEnergyBar = 1, kSoda = 4, kDoorSpray = 8, kScissors = 9, kBoots = 10, kTeleporter = 11, kSweet = 12;
+constexpr float kPrizeWithin = 40;
 constexpr float kTurnPerSecond = 540;     // degrees; a quick hand on the mouse
 constexpr float kWalkWithin = 50;         // degrees off the way at most to walk on while turning
 constexpr float kTeacherEye = 2;          // above its feet, where its look starts
@@ -60,6 +63,7 @@ constexpr float kFleeNear = 30, kFleeFar = 60;
 constexpr float kHiddenWorth = 40;        // units of lead a flight's end out of the teacher's view is worth
 constexpr float kDeadEnd = 120;
 constexpr float kKeepCourse = 15;
+constexpr float kVestibuleDepth = 15;
 constexpr float kKeepClearOf = 8;         // the robot and the sweeper, who carry the bot off, and the car
 constexpr const char* kCar = "Araba";
 constexpr float kHurryAfterDoor = 10;     // seconds: the teacher heads for a door it heard
@@ -203,6 +207,7 @@ bool SchoolPlay::Step() {
   Follow(goal_);
   return true;
 }
+
 
 
 // ---- measures ---------------------------------------------------------------------------------
@@ -363,18 +368,33 @@ std::optional<SchoolPlay::Goal> SchoolPlay::NearestNotebook() {
   return best;
 }
 
+// How far out of its way the bot goes for a pickup: the scissors, which cut the rope that holds a
+// player for the teacher, are worth a walk across the school; what the bot has no use for, nothing.
+float Detour(const std::string& pickup) {
+  static const std::map<std::string, float> detours = {
+      {"Pickup_SafetyScissors", 250}, {"Pickup_BSODA", 80},      {"Pickup_BigBoots", 60},
+      {"Pickup_Teleporter", 60},      {"Pickup_EnergyFlavoredZestyBar", 60}, {"Pickup_WD-3D", 60},
+      {"Pickup_Lokum", 60}};
+  const auto it = detours.find(pickup);
+  return it == detours.end() ? 0 : it->second;
+}
+
 std::optional<SchoolPlay::Goal> SchoolPlay::NearPickup() {
   if (std::find(gc_->item.begin(), gc_->item.end(), 0) == gc_->item.end()) return std::nullopt;
   const Vector3 here = player_->transform().position();
+  const bool wary = careful_ && Hunting();
   std::optional<Goal> best;
-  float bestLength = kPickupDetour;
+  float bestSpare = 0;  // of the detour it is worth
   for (PickupScript* pickup : FindObjectsOfType<PickupScript>()) {
     SceneObject& object = pickup->gameObject();
+    const float detour = careful_ ? Detour(object.name) : kPickupDetour;
+    if (detour <= 0 || !object.activeInHierarchy()) continue;
     if (auto it = avoidUntil_.find(&object); it != avoidUntil_.end() && it->second > now_) continue;
-    if (FlatDistance(here, object.transform().position()) >= bestLength) continue;
+    if (FlatDistance(here, object.transform().position()) >= detour - bestSpare) continue;
     const NavPath path = Way(object.transform().position());
-    if (!path.complete || path.length >= bestLength) continue;
-    bestLength = path.length;
+    if (!path.complete || path.length >= detour - bestSpare) continue;
+    if (wary && TeacherWay(object.transform().position()) < kRoomTooClose) continue;
+    bestSpare = detour - path.length;
     best = Goal{"pickup", &object, object.transform().position()};
   }
   return best;
@@ -450,6 +470,14 @@ SchoolPlay::Goal SchoolPlay::FleeGoal() {
   const SceneObject* prize = FindObject("1st Prize");
   const SceneObject* sweeper = FindObject("Gotta Sweep");
   const SceneObject* car = FindObject(kCar);
+  // Playtime runs faster than the bot, and her rope holds it for the teacher: no way past her.
+  const auto* playtime = FindObjectOfType<PlaytimeScript>();
+  const bool playful = playtime && playtime->isActiveAndEnabled() && playtime->playCool <= 0;
+  const auto* playAgent = playful ? playtime->GetComponent<NavAgent>() : nullptr;
+  const float playPace = playAgent ? std::max(playAgent->speed, player_->walkSpeed) * 2 / (player_->walkSpeed + player_->runSpeed) : 0;
+  std::vector<Vector3> vestibules;
+  if (!gc_->finaleMode)
+    for (NearExitTriggerScript* exit : FindObjectsOfType<NearExitTriggerScript>()) vestibules.push_back(exit->transform().position());
   float bestScore = -INFINITY;
   for (const Vector3& end : ends) {
     const NavPath mine = Way(end);
@@ -464,6 +492,10 @@ SchoolPlay::Goal SchoolPlay::FleeGoal() {
     if (!InView(eye, c)) score += kHiddenWorth;
     if (FlatDistance(heading, hunter) > kCornerReached && !InView(heading + Vector3(0, kTeacherEye, 0), c)) score += kHiddenWorth / 2;
     if (InRoom(c)) score -= kDeadEnd;
+    // The exits' vestibules are dead ends too while their shutters are down.
+    for (const Vector3& vestibule : vestibules)
+      if (FlatDistance(c, vestibule) < kVestibuleDepth) score -= kDeadEnd;
+    if (playful && Intercepted(here, mine, playtime->transform().position(), playPace)) score -= kDeadEnd / 2;
     if (fleeing && FlatDistance(c, goal_.point) < kCornerReached) score += kKeepCourse;  // no dithering
     for (const SceneObject* other : {prize, sweeper, car})
       if (other && other->activeInHierarchy() && Passes(here, mine, other->transform().position()) < kKeepClearOf)
@@ -512,18 +544,28 @@ void SchoolPlay::JumpTheRope() {
 void SchoolPlay::UseItems() {
   if (!careful_) return;
   const Vector3 here = player_->transform().position();
-  const bool hunted = teacher_ && teacher_->isActiveAndEnabled() && teacher_->canChase;
+  const bool hunted = Hunting() && teacher_->canChase;
   const float distance = hunted ? FlatDistance(here, teacher_->transform().position()) : INFINITY;
-  // What to use now, if it is held: the soda at the teacher close by, the teleporter when it is
-  // closer still, the energy bar and the sweet to keep running.
-  int wanted = 0;
-  if (distance < kSodaWithin && TeacherSees()) wanted = kSoda;
-  if (distance < kTeleportWithin) wanted = kTeleporter;
-  if (goal_.kind == "flee" && player_->stamina < kRunFrom) wanted = kEnergyBar;
-  if (goal_.kind == "flee" && distance < kSodaWithin * 2 && !wanted) wanted = kSweet;
-  if (!wanted) return;
-  if (wanted == kSoda && Held(kSoda)) Face(teacher_->transform().position());
-  UseHeld(wanted);
+  const auto* prize = FindObjectOfType<FirstPrizeScript>();
+  const bool charged = prize && prize->isActiveAndEnabled() && prize->playerSeen &&
+                       FlatDistance(here, prize->transform().position()) < kPrizeWithin;
+  // What to use now, the first of these that is held: the soda at the teacher close by, the
+  // teleporter when it is closer still, the energy bar and the sweet to keep running; against the
+  // robot racing at the bot, the scissors that make it spin or the boots that keep the bot's feet.
+  std::vector<int> wanted;
+  if (distance < kSodaWithin && TeacherSees()) wanted.push_back(kSoda);
+  if (distance < kTeleportWithin) wanted.push_back(kTeleporter);
+  if (goal_.kind == "flee" && player_->stamina < kRunFrom) wanted.push_back(kEnergyBar);
+  if (goal_.kind == "flee" && distance < kSodaWithin * 2) wanted.push_back(kSweet);
+  if (charged) wanted.push_back(kScissors);
+  if ((charged || player_->hugging || player_->sweeping) && !player_->bootsActive) wanted.push_back(kBoots);
+  for (const int item : wanted) {
+    if (!Held(item)) continue;
+    if (item == kSoda) Face(teacher_->transform().position());
+    if (item == kScissors) Face(prize->transform().position());
+    UseHeld(item);
+    return;
+  }
 }
 
 bool SchoolPlay::Held(int item) const { return std::find(gc_->item.begin(), gc_->item.end(), item) != gc_->item.end(); }
