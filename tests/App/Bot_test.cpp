@@ -100,14 +100,14 @@ TEST(Bot, PlaysAStoryGameFromTheFirstScreenIntoTheChase) {
   EXPECT_LT((*game)["held_longest"].get<float>(), 30) << game->dump();
 }
 
-// The game closes itself after a won game: a bot with games left starts it again from the warning
-// screen, on the next seed, with the frames it has left.
+// The game closes itself at some ends (a won game, the secret hallway's): a bot with games left
+// starts it again from the warning screen, on the next seed, with the frames it has left.
 TEST(Bot, StartsTheGameAgainWhenItClosedItselfWithGamesLeft) {
   test::TempDirectory dir;
   Options options;
   options.headless = true;
   options.autoplay = true;
-  options.scene = "Results";
+  options.scene = "Secret";
   options.games = 2;
   options.frames = 100000;
   options.seed = 3;
@@ -119,7 +119,7 @@ TEST(Bot, StartsTheGameAgainWhenItClosedItselfWithGamesLeft) {
   {
     Session session(options, out);
     for (; frames < 60 * 60 && !session.quitRequested(); ++frames) session.Frame(1.0f / 60);
-    EXPECT_TRUE(session.quitRequested()) << "the results screen closes the game";
+    EXPECT_TRUE(session.quitRequested()) << "the figure at the end of the hallway closes the game";
     next = session.NextStart();
     session.Finish();
   }
