@@ -1,5 +1,7 @@
 #version 330 core
+#define FULL_SCREEN
+#include "Grading.glsl"
 in vec2 v_UV;
 uniform sampler2D _MainTex;
 out vec4 o_Color;
-void main() { o_Color = texture(_MainTex, v_UV); }
+void main() { o_Color = Graded(texture(_MainTex, v_UV)); }

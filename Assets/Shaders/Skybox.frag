@@ -1,6 +1,8 @@
 #version 330 core
 // A sky around the camera: the texture's top row at the zenith, its bottom row straight down,
 // wrapped once around the horizon; tinted by the material's colour.
+#define FULL_SCREEN
+#include "Grading.glsl"
 in vec2 v_Ndc;
 uniform mat4 u_InverseViewProjection;
 uniform sampler2D _MainTex;
@@ -12,5 +14,5 @@ void main() {
   vec4 farPoint = u_InverseViewProjection * vec4(v_Ndc, 1.0, 1.0);
   vec3 dir = normalize(farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w);
   vec2 uv = vec2(atan(dir.x, dir.z) / (2.0 * PI) + 0.5, asin(clamp(dir.y, -1.0, 1.0)) / PI + 0.5);
-  o_Color = texture(_MainTex, uv) * _Color;
+  o_Color = Graded(texture(_MainTex, uv) * _Color);
 }

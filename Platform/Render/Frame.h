@@ -4,9 +4,11 @@
 // it points at lives at least until the device has drawn it.
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "Platform/Render/Camera.h"
+#include "Platform/Render/ColorGrading.h"
 #include "Platform/Render/Material.h"
 #include "Platform/Render/Mesh.h"
 
@@ -26,11 +28,12 @@ struct SpriteDraw {
 };
 
 // One full-screen pass: image `source` through `material` into image `destination` (0 is the
-// camera's own image; passes number theirs from 1).
+// camera's own image; passes number theirs from 1), graded as it is written when `grading` is set.
 struct ImageOp {
   int source = 0;
   int destination = 0;
   Material material;
+  std::optional<ColorGrading> grading;
 };
 
 struct CameraFrame {
@@ -47,6 +50,7 @@ struct CameraFrame {
   std::vector<MeshDraw> meshes;
   std::vector<SpriteDraw> sprites;
   std::vector<ImageOp> imageOps;
+  std::optional<ColorGrading> grading;  // of image 0: the surfaces and the sky draw graded
   bool skyHidden = false;  // the static geometry covers the whole view
   int output = 0;  // the image that goes to the screen
 };

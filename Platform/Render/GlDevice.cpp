@@ -13,6 +13,9 @@ namespace {
 constexpr uint64_t kCollectEvery = 120;
 
 Color Opaque(const Color& c) { return Color(Vector3(c), 1); }
+
+// What FullScreen.vert draws: one triangle, or graded its grid of 32 x 18 cells.
+GLsizei ScreenCoverVertices(bool graded) { return graded ? 32 * 18 * 6 : 3; }
 }  // namespace
 
 GlDevice::GlDevice(std::function<void()> present) : present_(std::move(present)) {
@@ -77,30 +80,41 @@ GlDevice::~GlDevice() {
 
 // ---- resources -------------------------------------------------------------------------------
 
-GlProgram* GlDevice::Program(const std::string& vertexFile, const std::string& fragmentFile) {
-  const std::string key = vertexFile + "|" + fragmentFile;
+GlProgram* GlDevice::Program(const std::string& vertexFile, const std::string& fragmentFile, bool graded) {
+  const std::string key = vertexFile + "|" + fragmentFile + (graded ? "|graded" : "");
   auto it = programs_.find(key);
   if (it != programs_.end()) return it->second.get();
   std::unique_ptr<GlProgram> program;
   try {
-    program = GlProgram::Load(vertexFile, fragmentFile);
+    program = GlProgram::Load(vertexFile, fragmentFile, graded ? std::vector<std::string>{"GRADED"} : std::vector<std::string>{});
   } catch (const std::exception& e) {
     Log::Error(e.what());  // once: the failure is remembered as an empty entry
   }
   return programs_.emplace(key, std::move(program)).first->second.get();
 }
 
-GlProgram* GlDevice::SurfaceProgram(const std::string& shader) {
-  auto [it, added] = surfacePrograms_.try_emplace(shader, nullptr);
+GlProgram* GlDevice::SurfaceProgram(const std::string& shader, bool graded) {
+  auto [it, added] = surfacePrograms_.try_emplace(shader + (graded ? "|graded" : ""), nullptr);
   if (!added) return it->second;
   const std::string vertex = Assets::Exists("Shaders/" + shader + ".vert") ? shader + ".vert" : "Unlit.vert";
-  GlProgram* p = Program(vertex, shader + ".frag");
-  return it->second = p ? p : Program("Unlit.vert", "Unlit.frag");
+  GlProgram* p = Program(vertex, shader + ".frag", graded);
+  return it->second = p ? p : Program("Unlit.vert", "Unlit.frag", graded);
 }
 
-GlProgram* GlDevice::PassProgram(const std::string& shader) {
-  if (GlProgram* p = Program("FullScreen.vert", shader + ".frag")) return p;
-  return Program("FullScreen.vert", "Copy.frag");
+GlProgram* GlDevice::PassProgram(const std::string& shader, bool graded) {
+  if (GlProgram* p = Program("FullScreen.vert", shader + ".frag", graded)) return p;
+  return Program("FullScreen.vert", "Copy.frag", graded);
+}
+
+void GlDevice::SetGrading(GlProgram& program, const std::optional<ColorGrading>& grading) const {
+  if (!grading) return;
+  // Exposure and contrast fold into one scale and offset.
+  program.Set("u_Scale", grading->exposure * grading->contrast);
+  program.Set("u_Offset", 0.5f * (1 - grading->contrast));
+  program.Set("u_Saturation", grading->saturation);
+  program.Set("u_Tint", grading->tint);
+  program.Set("u_Vignette", grading->vignette);
+  program.Set("u_InverseScreenSize", 1.0f / screen_);
 }
 
 const GlDevice::GpuMesh& GlDevice::Upload(const std::shared_ptr<Mesh>& mesh) {
@@ -215,6 +229,7 @@ void GlDevice::Draw(const Frame& frame) {
   if (++frames_ % kCollectEvery == 0) Collect();
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(0, 0, frame.width, frame.height);
+  screen_ = Vector2(frame.width, frame.height);
   if (frame.cameras.empty()) {
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -251,18 +266,18 @@ void GlDevice::DrawCamera(const CameraFrame& camera, int width, int height) {
   if (offscreen) DrawPasses(camera, width, height);
 }
 
-void GlDevice::DrawFullScreen(GlProgram& program, GLuint sourceTexture) {
+void GlDevice::DrawFullScreen(GlProgram& program, GLuint sourceTexture, bool graded) {
   program.Use();
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, sourceTexture);
   glBindSampler(0, 0);
   program.Set("_MainTex", 0);
   glBindVertexArray(emptyVao_);
-  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glDrawArrays(GL_TRIANGLES, 0, ScreenCoverVertices(graded));
 }
 
 void GlDevice::DrawSky(const CameraFrame& camera) {
-  GlProgram* p = Program("FullScreen.vert", "Skybox.frag");
+  GlProgram* p = Program("FullScreen.vert", "Skybox.frag", camera.grading.has_value());
   if (!p) return;
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
@@ -270,6 +285,7 @@ void GlDevice::DrawSky(const CameraFrame& camera) {
   glDisable(GL_BLEND);
   glDisable(GL_CULL_FACE);
   p->Use();
+  SetGrading(*p, camera.grading);
   p->Set("u_InverseViewProjection", glm::inverse(camera.projection * camera.view));
   p->Set("_Color", camera.skybox->color);
   glActiveTexture(GL_TEXTURE0);
@@ -277,7 +293,7 @@ void GlDevice::DrawSky(const CameraFrame& camera) {
   glBindSampler(0, uiSampler_);
   p->Set("_MainTex", 0);
   glBindVertexArray(emptyVao_);
-  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glDrawArrays(GL_TRIANGLES, 0, ScreenCoverVertices(camera.grading.has_value()));
   glDepthMask(GL_TRUE);
 }
 
@@ -309,7 +325,7 @@ void GlDevice::DrawMeshes(const CameraFrame& camera) {
   for (const MeshDraw& d : camera.meshes) {
     const Material* m = d.material ? d.material : &plain;
     const Vector3 centre = d.mesh->bounds.Transformed(d.model).center();
-    if (GlProgram* p = SurfaceProgram(m->shader)) items.push_back({&d, m, p, glm::distance(centre, camera.position)});
+    if (GlProgram* p = SurfaceProgram(m->shader, camera.grading.has_value())) items.push_back({&d, m, p, glm::distance(centre, camera.position)});
   }
   // Few changes of program; within one, near to far, so that the depth test spares the pixels
   // behind (filling pixels is what costs most on a software rasteriser).
@@ -330,6 +346,7 @@ void GlDevice::DrawMeshes(const CameraFrame& camera) {
       program = item.program;
       program->Use();
       SetCameraUniforms(*program, camera);
+      SetGrading(*program, camera.grading);
       material = nullptr;
     }
     if (item.material != material) {
@@ -393,7 +410,7 @@ void AddToRuns(std::vector<Run>& runs, size_t quad, GLuint texture, bool opaque,
 
 void GlDevice::DrawSprites(const CameraFrame& camera) {
   if (camera.sprites.empty()) return;
-  GlProgram* p = Program("Sprite.vert", "Sprite.frag");
+  GlProgram* p = Program("Sprite.vert", "Sprite.frag", camera.grading.has_value());
   if (!p) return;
   auto& vertices = quadScratch_;
   auto& runs = runScratch_;
@@ -409,6 +426,7 @@ void GlDevice::DrawSprites(const CameraFrame& camera) {
   glDisable(GL_CULL_FACE);
   p->Use();
   SetCameraUniforms(*p, camera);
+  SetGrading(*p, camera.grading);
   glActiveTexture(GL_TEXTURE0);
   glBindSampler(0, worldSampler_);
   DrawQuads(vertices, runs, *p);
@@ -424,17 +442,18 @@ void GlDevice::DrawPasses(const CameraFrame& camera, int width, int height) {
   for (const ImageOp& op : camera.imageOps)
     if (op.destination == camera.output) last = &op;
   for (const ImageOp& op : camera.imageOps) {
-    GlProgram* p = PassProgram(op.material.shader);
+    GlProgram* p = PassProgram(op.material.shader, op.grading.has_value());
     if (!p) continue;
     const GLuint source = ImageOf(op.source, width, height).color;
     glBindFramebuffer(GL_FRAMEBUFFER, &op == last ? 0 : ImageOf(op.destination, width, height).fbo);
     p->Use();
     SetMaterialUniforms(*p, op.material);
-    DrawFullScreen(*p, source);
+    SetGrading(*p, op.grading);
+    DrawFullScreen(*p, source, op.grading.has_value());
   }
   if (last) return;
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  if (GlProgram* copy = Program("FullScreen.vert", "Copy.frag")) DrawFullScreen(*copy, ImageOf(camera.output, width, height).color);
+  if (GlProgram* copy = Program("FullScreen.vert", "Copy.frag")) DrawFullScreen(*copy, ImageOf(camera.output, width, height).color, false);
 }
 
 void GlDevice::DrawUi(const Frame& frame) {

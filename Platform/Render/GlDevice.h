@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -55,9 +56,11 @@ class GlDevice : public GraphicsDevice {
     Color color;
   };
 
-  GlProgram* Program(const std::string& vertexFile, const std::string& fragmentFile);
-  GlProgram* SurfaceProgram(const std::string& shader);
-  GlProgram* PassProgram(const std::string& shader);
+  // `graded`: the variant that grades what it writes (see ColorGrading).
+  GlProgram* Program(const std::string& vertexFile, const std::string& fragmentFile, bool graded = false);
+  GlProgram* SurfaceProgram(const std::string& shader, bool graded);
+  GlProgram* PassProgram(const std::string& shader, bool graded);
+  void SetGrading(GlProgram& program, const std::optional<ColorGrading>& grading) const;
   const GpuMesh& Upload(const std::shared_ptr<Mesh>& mesh);
   GLuint TextureOf(const std::shared_ptr<Texture>& texture);
   GLuint FontTexture(const FontAtlas& font);
@@ -70,7 +73,7 @@ class GlDevice : public GraphicsDevice {
   void DrawSprites(const CameraFrame& camera);
   void DrawPasses(const CameraFrame& camera, int width, int height);
   void DrawUi(const Frame& frame);
-  void DrawFullScreen(GlProgram& program, GLuint sourceTexture);
+  void DrawFullScreen(GlProgram& program, GLuint sourceTexture, bool graded);
   // Streams quads and draws them in runs that share a texture and a way of drawing: opaque ones
   // write depth and skip blending, faded ones (and the UI) blend and leave the depth alone.
   struct QuadRun {
@@ -82,7 +85,7 @@ class GlDevice : public GraphicsDevice {
   void DrawQuads(const std::vector<QuadVertex>& vertices, const std::vector<QuadRun>& runs, GlProgram& program);
 
   std::unordered_map<std::string, std::unique_ptr<GlProgram>> programs_;
-  std::unordered_map<std::string, GlProgram*> surfacePrograms_;  // by material shader name
+  std::unordered_map<std::string, GlProgram*> surfacePrograms_;  // by material shader name and variant
   std::unordered_map<const Mesh*, GpuMesh> meshes_;
   std::unordered_map<const Texture*, GpuTexture> textures_;
   std::vector<Image> images_;
@@ -94,6 +97,7 @@ class GlDevice : public GraphicsDevice {
   GLuint emptyVao_ = 0;
   GLuint worldSampler_ = 0, uiSampler_ = 0;
   uint64_t frames_ = 0;
+  Vector2 screen_{1};
   std::function<void()> present_;
   bool captureNext_ = false;
   bool pending_ = false;

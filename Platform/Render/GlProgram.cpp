@@ -34,8 +34,17 @@ std::string FailureOf(GLuint id, GLenum step, Status status, InfoLog infoLog) {
   return log[0] ? log : "failed";
 }
 
-GLuint Compile(GLenum kind, const std::string& file) {
-  const std::string source = SourceOf(file);
+// The macros go right after the `#version` line, which must come first.
+std::string WithDefines(const std::string& source, const std::vector<std::string>& defines) {
+  if (defines.empty()) return source;
+  std::string lines;
+  for (const std::string& d : defines) lines += "#define " + d + "\n";
+  const size_t afterVersion = source.rfind("#version", 0) == 0 ? source.find('\n') + 1 : 0;
+  return source.substr(0, afterVersion) + lines + source.substr(afterVersion);
+}
+
+GLuint Compile(GLenum kind, const std::string& file, const std::vector<std::string>& defines) {
+  const std::string source = WithDefines(SourceOf(file), defines);
   const char* text = source.c_str();
   GLuint shader = glCreateShader(kind);
   glShaderSource(shader, 1, &text, nullptr);
@@ -48,11 +57,12 @@ GLuint Compile(GLenum kind, const std::string& file) {
 }
 }  // namespace
 
-std::unique_ptr<GlProgram> GlProgram::Load(const std::string& vertexFile, const std::string& fragmentFile) {
-  GLuint vs = Compile(GL_VERTEX_SHADER, vertexFile);
+std::unique_ptr<GlProgram> GlProgram::Load(const std::string& vertexFile, const std::string& fragmentFile,
+                                           const std::vector<std::string>& defines) {
+  GLuint vs = Compile(GL_VERTEX_SHADER, vertexFile, defines);
   GLuint fs = 0;
   try {
-    fs = Compile(GL_FRAGMENT_SHADER, fragmentFile);
+    fs = Compile(GL_FRAGMENT_SHADER, fragmentFile, defines);
   } catch (...) {
     glDeleteShader(vs);
     throw;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "Platform/Core/Math.h"
 
@@ -13,8 +14,10 @@ namespace zudav {
 
 class GlProgram {
  public:
-  // Throws std::runtime_error with the compiler's log.
-  static std::unique_ptr<GlProgram> Load(const std::string& vertexFile, const std::string& fragmentFile);
+  // Throws std::runtime_error with the compiler's log. `defines` names macros both shaders see
+  // defined (variants of one pair of files).
+  static std::unique_ptr<GlProgram> Load(const std::string& vertexFile, const std::string& fragmentFile,
+                                         const std::vector<std::string>& defines = {});
   ~GlProgram();
 
   void Use() const { glUseProgram(id_); }

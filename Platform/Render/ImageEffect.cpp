@@ -10,6 +10,10 @@ void Graphics::Blit(const RenderImage& source, const RenderImage& destination, c
   Engine::Current().Get<RenderWorld>().Blit(source, destination, material);
 }
 
+void Graphics::Grade(const RenderImage& source, const RenderImage& destination, const ColorGrading& grading) {
+  Engine::Current().Get<RenderWorld>().Grade(source, destination, grading);
+}
+
 ZUDAV_REGISTER(ImageEffect) { Registry::Add(ComponentType::Of<ImageEffect>(), "ImageEffect"); }
 
 }  // namespace zudav

@@ -5,6 +5,7 @@
 // destination is the next effect's source (an effect that blits nothing passes the image on). This
 // runs headless too, where the images are never drawn, so effects behave the same in tests.
 #include "Platform/Core/Component.h"
+#include "Platform/Render/ColorGrading.h"
 #include "Platform/Render/Material.h"
 
 namespace zudav {
@@ -21,6 +22,10 @@ struct Graphics {
   // shader, which reads the source as _MainTex and the material's floats and ints by name. Only
   // meaningful inside OnRenderImage; the material's values are taken as they are at the call.
   static void Blit(const RenderImage& source, const RenderImage& destination, const Material& material);
+  // Draws `source` graded into `destination`. Where the pass that wrote the source (or, for the
+  // camera's own image, its surfaces) can grade as it writes, it does so instead and the graded
+  // source passes on: one full-screen pass fewer. Only meaningful inside OnRenderImage.
+  static void Grade(const RenderImage& source, const RenderImage& destination, const ColorGrading& grading);
 };
 
 class ImageEffect : public Component {

@@ -5,12 +5,7 @@
 namespace zudav {
 
 void PostProcessLayer::OnRenderImage(const RenderImage& source, const RenderImage& destination) {
-  grading_.SetFloat("_Exposure", exposure);
-  grading_.SetFloat("_Contrast", contrast);
-  grading_.SetFloat("_Saturation", saturation);
-  grading_.SetFloat("_Vignette", vignette);
-  grading_.SetColor(tint);
-  Graphics::Blit(source, destination, grading_);
+  Graphics::Grade(source, destination, {exposure, contrast, saturation, tint, vignette});
 }
 
 ZUDAV_REGISTER(PostProcessLayer) {

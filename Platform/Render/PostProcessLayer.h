@@ -15,14 +15,6 @@ class PostProcessLayer : public ImageEffect {
   float vignette = 0.45f;
 
   void OnRenderImage(const RenderImage& source, const RenderImage& destination) override;
-
- private:
-  Material grading_ = [] {
-    Material m;
-    m.shader = "Grading";
-    m.ambient = false;
-    return m;
-  }();
 };
 
 }  // namespace zudav

@@ -64,13 +64,38 @@ void RenderWorld::SceneActivated(Scene& scene) {
   batches_.Build(own);
 }
 
+bool RenderWorld::InEffect(const char* call) const {
+  if (!chain_) Log::Warning(std::string(call) + " is only meaningful inside an image effect's OnRenderImage");
+  return chain_;
+}
+
 void RenderWorld::Blit(const RenderImage& source, const RenderImage& destination, const Material& material) {
-  if (!chain_) {
-    Log::Warning("Graphics::Blit is only meaningful inside an image effect's OnRenderImage");
+  if (!InEffect("Graphics::Blit")) return;
+  if (destination.id == chain_->destination.id) chain_->written = true;
+  if (chain_->frame) chain_->frame->imageOps.push_back({source.id, destination.id, material, std::nullopt});
+}
+
+void RenderWorld::Grade(const RenderImage& source, const RenderImage& destination, const ColorGrading& grading) {
+  if (!InEffect("Graphics::Grade")) return;
+  CameraFrame* frame = chain_->frame;
+  if (!frame) return;  // headless nothing is drawn: the source passes on as it is
+  std::vector<ImageOp>& ops = frame->imageOps;
+  // Graded where the source is written, so that the source itself becomes the graded image.
+  if (!ops.empty() && ops.back().destination == source.id && !ops.back().grading) {
+    ops.back().grading = grading;
     return;
   }
+  if (source.id == 0 && ops.empty() && !frame->grading) {
+    frame->grading = grading;
+    return;
+  }
+  static const Material copy = [] {
+    Material m;
+    m.shader = "Copy";
+    return m;
+  }();
   if (destination.id == chain_->destination.id) chain_->written = true;
-  if (chain_->frame) chain_->frame->imageOps.push_back({source.id, destination.id, material});
+  ops.push_back({source.id, destination.id, copy, grading});
 }
 
 void RenderWorld::RunImageEffects(Camera& camera, CameraFrame* out) {

@@ -40,6 +40,7 @@ class RenderWorld : public Subsystem {
   void Add(Renderer& renderer);
   void Remove(Renderer& renderer);
   void Blit(const RenderImage& source, const RenderImage& destination, const Material& material);
+  void Grade(const RenderImage& source, const RenderImage& destination, const ColorGrading& grading);
 
   void Present() override;
   void SceneActivated(Scene& scene) override;
@@ -47,6 +48,7 @@ class RenderWorld : public Subsystem {
  private:
   void Cull(const Camera& camera, const Matrix4& viewProjection, CameraFrame* out);
   void RunImageEffects(Camera& camera, CameraFrame* out);
+  bool InEffect(const char* call) const;
 
   std::unique_ptr<GraphicsDevice> device_;
   UiPainter ui_;

@@ -7,7 +7,8 @@ namespace zudav {
 void ZoomBlurEffect::OnRenderImage(const RenderImage& source, const RenderImage& destination) {
   blurMaterial->SetFloat("_BlurStrength", blurStrength);
   blurMaterial->SetInt("_Samples", samples);
-  Graphics::Blit(source, destination, *blurMaterial);
+  // No blur leaves the image as it is: the image passes on without a pass over the whole screen.
+  if (blurStrength > 0) Graphics::Blit(source, destination, *blurMaterial);
 }
 
 ZUDAV_REGISTER(ZoomBlurEffect) {

@@ -79,5 +79,24 @@ TEST_F(PassTest, PostProcessingGradesWhileEnabled) {
   EXPECT_THAT(AtCentre(), IsColor(Rgba(255, 0, 0, 255)));
 }
 
+TEST_F(PassTest, GradingAfterAnotherPassOrAGradingStillGrades) {
+  world_.scene().objects().back()->GetComponent<MeshRenderer>()->material->color = {1, 0, 0, 1};
+  auto grey = [](PostProcessLayer& g) {
+    g.exposure = g.contrast = 1;
+    g.saturation = 0;
+    g.tint = {1, 1, 1, 1};
+    g.vignette = 0;
+  };
+  SceneObject& eye = camera_->gameObject();
+  eye.AddComponent<ZoomBlur>().strength = 0.5f;
+  grey(eye.AddComponent<PostProcessLayer>());
+  Draw();
+  EXPECT_THAT(AtCentre(), IsColor(Rgba(54, 54, 54, 255))) << "graded as the blur writes it";
+  eye.GetComponent<ZoomBlur>()->enabled = false;
+  grey(eye.AddComponent<PostProcessLayer>());
+  Draw();
+  EXPECT_THAT(AtCentre(), IsColor(Rgba(54, 54, 54, 255))) << "graded by the surfaces, then in a pass of its own";
+}
+
 }  // namespace
 }  // namespace zudav::test

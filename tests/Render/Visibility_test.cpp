@@ -18,15 +18,40 @@ namespace {
 // Keeps what each frame would have drawn.
 struct RecordingDevice : GraphicsDevice {
   size_t meshDraws = 0, sprites = 0, imageOps = 0;
+  bool skyHidden = false;  // in every camera's view
   void Draw(const Frame& frame) override {
     meshDraws = sprites = imageOps = 0;
+    skyHidden = !frame.cameras.empty();
     for (const CameraFrame& c : frame.cameras) {
+      skyHidden = skyHidden && c.skyHidden;
       meshDraws += c.meshes.size();
       sprites += c.sprites.size();
       imageOps += c.imageOps.size();
     }
   }
 };
+
+RecordingDevice& RecordFrames(TestWorld& world) {
+  auto device = std::make_unique<RecordingDevice>();
+  RecordingDevice& recorded = *device;
+  world.engine().Get<RenderWorld>().UseDevice(std::move(device));
+  return recorded;
+}
+
+// The test data's assets (a material with holes) for as long as it lives.
+struct TestDataAssets {
+  const std::string before = Assets::root();
+  TestDataAssets() { Assets::SetRoot(ZUDAV_TEST_DATA); }
+  ~TestDataAssets() { Assets::SetRoot(before); }
+};
+
+// A camera at the origin looking at a wall 10 ahead of it, `material` a file name in quotes or null.
+std::string WallAhead(bool isStatic, float width, float height, const char* material, const std::string& more = "") {
+  return R"({"objects": [{"id": "eye", "components": [{"type": "Camera"}]},
+    {"id": "wall", "static": )" + std::string(isStatic ? "true" : "false") + R"(, "position": [0, 0, 10], "scale": [)" +
+         std::to_string(width) + ", " + std::to_string(height) + R"(, 1],
+     "components": [{"type": "MeshRenderer", "material": )" + material + "}]}" + more + "]}";
+}
 
 constexpr const char* kScene = R"({"objects": [
   {"id": "eye", "tag": "MainCamera", "components": [{"type": "Camera", "farClipPlane": 100}]},
@@ -112,9 +137,7 @@ TEST(StaticBatches, MergeByMaterialAndLetGoOfWhatChanges) {
   for (int i = 0; i < 200; ++i)
     objects += R"(, {"id": "w)" + std::to_string(i) + R"(", "static": true, "position": [)" + std::to_string(i % 10 * 0.5f) +
                ", 0, " + std::to_string(1 + i / 10 * 0.5f) + R"(], "components": [{"type": "MeshRenderer"}]})";
-  auto device = std::make_unique<RecordingDevice>();
-  RecordingDevice& recorded = *device;
-  world.engine().Get<RenderWorld>().UseDevice(std::move(device));
+  RecordingDevice& recorded = RecordFrames(world);
   world.LoadJson(R"({"objects": [)" + objects + "]}");
   world.Step();
   EXPECT_EQ(recorded.meshDraws, 1u) << "two hundred boxes of one material in one cell";
@@ -148,25 +171,42 @@ TEST(Occlusion, LeavesOutOnlyWhatSolidStaticWallsWhollyHide) {
       {"in front of it", {0, 0, 5}, "null", true},
       {"behind a wall with holes", {0, 0, 20}, "\"render_cutout.json\"", true},
   };
-  const std::string assets = Assets::root();
-  Assets::SetRoot(ZUDAV_TEST_DATA);
+  const TestDataAssets assets;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     TestWorld world;
-    auto device = std::make_unique<RecordingDevice>();
-    RecordingDevice& recorded = *device;
-    world.engine().Get<RenderWorld>().UseDevice(std::move(device));
-    world.LoadJson(R"({"objects": [
-      {"id": "eye", "components": [{"type": "Camera"}]},
-      {"id": "wall", "static": true, "position": [0, 0, 10], "scale": [10, 10, 1],
-       "components": [{"type": "MeshRenderer", "material": )" + std::string(c.wallMaterial) + R"(}]},
-      {"id": "box", "components": [{"type": "MeshRenderer"}]}]})");
+    RecordingDevice& recorded = RecordFrames(world);
+    world.LoadJson(WallAhead(true, 10, 10, c.wallMaterial, R"(, {"id": "box", "components": [{"type": "MeshRenderer"}]})"));
     world.Object("box").transform().SetPosition(c.position);
     world.Step();
     EXPECT_EQ(recorded.meshDraws, c.drawn ? 2u : 1u);
     EXPECT_TRUE(world.Object("box").GetComponent<MeshRenderer>()->isVisible()) << "visibility is the view's, walls or not";
   }
-  Assets::SetRoot(assets);
+}
+
+TEST(Occlusion, SkipsTheSkyOnlyWhereSolidStaticGeometryFillsTheView) {
+  struct Case {
+    const char* name;
+    bool isStatic;
+    float width;
+    const char* material;
+    bool skyHidden;
+  };
+  const Case cases[] = {
+      {"a wall across the whole view", true, 100, "null", true},
+      {"a wall narrower than the view", true, 4, "null", false},
+      {"a wall with holes", true, 100, "\"render_cutout.json\"", false},
+      {"a wall that may move", false, 100, "null", false},
+  };
+  const TestDataAssets assets;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestWorld world;
+    RecordingDevice& recorded = RecordFrames(world);
+    world.LoadJson(WallAhead(c.isStatic, c.width, 100, c.material));
+    world.Step();
+    EXPECT_EQ(recorded.skyHidden, c.skyHidden);
+  }
 }
 
 TEST(ImageEffects, RunHeadlessToo) {

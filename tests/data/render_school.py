@@ -114,8 +114,9 @@ settings = {"ambientLight": [1, 1, 1, 1], "skybox": "Materials/Sky.json", "fog":
             "fogColor": [0.1, 0.08, 0.12, 1], "fogDensity": 0.006}
 (scenes / "RenderSchool.json").write_text(json.dumps({"settings": settings, "objects": objects}, ensure_ascii=False))
 camera = next(o for o in objects if o["id"] == "camera")
-camera["components"] += chase_camera
-camera["components"][1]["enabled"] = True   # the game grades its picture from the chase on
+grading = camera["components"].pop()
+grading["enabled"] = True   # the game grades its picture from the chase on
+camera["components"] += chase_camera[:1] + [grading] + chase_camera[1:]   # in the school's order
 (scenes / "RenderChase.json").write_text(json.dumps({"settings": settings, "objects": objects + chase},
                                                     ensure_ascii=False))
 (scenes / "RenderSchool.script").write_text(

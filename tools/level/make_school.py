@@ -194,8 +194,10 @@ def camera(s, pace):
     c.add("AudioListener")
     c.add("CameraScript", player=Ref(s.player), ps=Ref(s.player, "PlayerScript"), velko=Ref(s.velko),
           VelkoOffset=[0, 0.8, 3.5], initVelocity=pace.JUMP_VELOCITY, gravity=pace.JUMP_GRAVITY)
-    c.add("PostProcessLayer")
+    # The blur before the grading: the grading then rides on the blur's pass (blurring and grading
+    # commute), where the other order would grade every surface as it is drawn and cost more.
     c.add("ZoomBlurEffect", blurMaterial=Asset("Materials/ZoomBlur.json"), enabled=False)
+    c.add("PostProcessLayer")
     c.add("PulsingScript", playerCamera=Ref(c, "Camera"), velko=Ref(s.velko, "VelkoScript"),
           zoomBlur=Ref(c, "ZoomBlurEffect"), defaultFOV=75, pulseFOV=68)
     transition = c.child(Obj("chaseTransition", name="ChaseTransition")
