@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "App/Session.h"
+#include "App/SystemLibraryLeaks.h"
 #include "Platform/Audio/AudioMixer.h"
 #include "Platform/Core/Application.h"
 #include "Platform/Input/InputSystem.h"
@@ -42,6 +43,7 @@ void WindowedDriver::Run(Session& session) {
   }
   windowOptions.fullscreen = options_.fullscreen;
   std::unique_ptr<Window> window = Window::Open(windowOptions);
+  const LeakCheckBeforeWindowCloses leakCheck;
 
   Engine& engine = session.engine();
   RenderWorld& render = engine.Get<RenderWorld>();
