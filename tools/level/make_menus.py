@@ -205,7 +205,7 @@ def controls_screen(c):
         for slot, (kind, dx, operation, texts) in enumerate((("key", 20, "StartRebindKeyboard", keys),
                                                            ("mouse", 220, "StartRebindMouse", mice))):
             b = s.child(ui.button(f"{kind}{i}", "", [Call(menu, f"ControlsMenu.{operation}", i)], pos=(x + dx, y),
-                                  size=(190, 42), font_size=18))
+                                  size=(190, 42), font_size=16))  # "Middle Mouse Button" fits inside
             texts.append(b.children[0])
             buttons.append(b)
     reset_all = s.child(ui.button("resetAllButton", "controls.resetAll", [Call(menu, "ControlsMenu.ShowResetConfirmation")],
