@@ -80,6 +80,30 @@ ArgType<A> ReadArgument(const Json& j, ReadContext& ctx) {
     return v;
   }
 }
+
+// The field accessors are types of their own rather than lambdas, so that every field of one
+// component with the same type shares one instantiation: lambdas would make one per field, and
+// the registrations would cost most of the build.
+template <class T, class M>
+struct ReadMember {
+  M T::*member;
+  void operator()(Component& c, const Json& j, ReadContext& ctx) const { Codec<M>::Read(static_cast<T&>(c).*member, j, ctx); }
+};
+template <class T, class M>
+struct WriteMember {
+  M T::*member;
+  Json operator()(const Component& c) const { return Codec<M>::Write(static_cast<const T&>(c).*member); }
+};
+template <class T, class M>
+struct FollowMember {
+  M T::*member;
+  Component* operator()(const Component& c) const { return (static_cast<const T&>(c).*member).get(); }
+};
+template <class T, class M>
+struct MemberIsSet {
+  M T::*member;
+  bool operator()(const Component& c) const { return static_cast<bool>(static_cast<const T&>(c).*member); }
+};
 }  // namespace detail
 
 // Fluent registration of one component type:
@@ -100,13 +124,9 @@ class TypeRegistration {
 
   template <class M>
   TypeRegistration& Field(const std::string& name, M T::*member) {
-    FieldInfo field{
-        name, [member](Component& c, const Json& j, ReadContext& ctx) { Codec<M>::Read(static_cast<T&>(c).*member, j, ctx); },
-        [member](const Component& c) { return Codec<M>::Write(static_cast<const T&>(c).*member); }, nullptr};
-    if constexpr (detail::IsComponentRef<M>::value)
-      field.follow = [member](const Component& c) -> Component* { return (static_cast<const T&>(c).*member).get(); };
-    if constexpr (detail::IsReference<M>::value)
-      field.isSet = [member](const Component& c) { return static_cast<bool>(static_cast<const T&>(c).*member); };
+    FieldInfo field{name, detail::ReadMember<T, M>{member}, detail::WriteMember<T, M>{member}, nullptr};
+    if constexpr (detail::IsComponentRef<M>::value) field.follow = detail::FollowMember<T, M>{member};
+    if constexpr (detail::IsReference<M>::value) field.isSet = detail::MemberIsSet<T, M>{member};
     info_.fields.push_back(std::move(field));
     return *this;
   }
