@@ -12,6 +12,7 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -111,13 +112,12 @@ void PrefsFile::Load() {
       throw Unreadable(e.what());
     }
     if (!doc.is_object()) throw Unreadable("it is not a JSON object");
-    std::map<std::string, PrefValue> values;
+    std::vector<std::string> dropped;
     for (auto& [key, value] : doc.items()) {
-      auto v = PrefValueFromJson(value);
-      if (!v) throw Unreadable("the value of \"" + key + "\" is not an integer, a float or a text");
-      values.emplace(key, std::move(*v));
+      if (auto v = PrefValueFromJson(value)) values_.emplace(key, std::move(*v));
+      else dropped.push_back(key);
     }
-    values_ = std::move(values);
+    if (!dropped.empty()) KeepCopyWithout(dropped);
   } catch (const Unreadable& e) {
     const std::string aside = FreeCorruptName(path_);
     fs::rename(path_, aside, ec);
@@ -125,6 +125,21 @@ void PrefsFile::Load() {
                  (ec ? "the file could not be moved aside (" + ec.message() + ")" : "the file was moved to " + aside) +
                  " and the defaults apply");
   }
+}
+
+// One value of no kind the store holds costs only that key: the rest of what the player had (high
+// scores, bindings) stays, and the file as it was is copied aside first, since the next save drops
+// the key from it.
+void PrefsFile::KeepCopyWithout(const std::vector<std::string>& keys) {
+  std::string names;
+  for (const std::string& key : keys) names += (names.empty() ? "\"" : ", \"") + key + "\"";
+  const std::string aside = FreeCorruptName(path_);
+  std::error_code ec;
+  fs::copy_file(path_, aside, ec);
+  Log::Warning("The preferences in " + path_ + " hold " + (keys.size() == 1 ? "a value" : "values") +
+               " that is not an integer, a float or a text (" + names + "); " +
+               (ec ? "the file could not be copied aside (" + ec.message() + ")" : "the file was copied to " + aside) +
+               " and " + (keys.size() == 1 ? "that key takes its default" : "those keys take their defaults"));
 }
 
 void PrefsFile::Save() {

@@ -1,8 +1,10 @@
 #pragma once
 // The preference store kept as a JSON file. Saving writes a temporary file and renames it over the
 // old one, so a crash never leaves half a file. A file that cannot be read is moved aside (its name
-// plus ".corrupt") with one warning, and the store starts empty.
+// plus ".corrupt") with one warning, and the store starts empty; a file with values of no kind the
+// store holds is copied aside and loses only those keys.
 #include <string>
+#include <vector>
 
 #include "Platform/Prefs/PrefsStore.h"
 
@@ -16,6 +18,7 @@ class PrefsFile : public PrefsStore {
 
  private:
   void Load();
+  void KeepCopyWithout(const std::vector<std::string>& keys);
   std::string path_;
 };
 

@@ -88,11 +88,7 @@ TEST(PrefsFile, AnUnreadableFileIsMovedAsideWithOneWarning) {
       "{\"HighBooks\": 3",             // cut short
       "",                              // empty
       "[1, 2]",                        // not an object
-      "{\"HighBooks\": true}",         // a value of no kind the store holds
-      "{\"HighBooks\": 5000000000}",   // beyond a 32-bit integer
-      "{\"Mode\": [\"story\"]}",
       "{\"HighBooks\": 1e400}",      // beyond a double
-      "{\"Sensitivity\": 1e39}",     // beyond a float
   };
   for (const char* text : contents) {
     SCOPED_TRACE(text);
@@ -108,6 +104,29 @@ TEST(PrefsFile, AnUnreadableFileIsMovedAsideWithOneWarning) {
     Prefs::SetInt("HighBooks", 4);
     Prefs::Save();
     EXPECT_EQ(PrefsFile(path).GetInt("HighBooks"), 4);
+    EXPECT_EQ(world.CountLog(LogType::Warning), 1);
+  }
+}
+
+// A value of no kind the store holds costs that key alone; the file as it was is kept beside.
+TEST(PrefsFile, ABadValueLosesOnlyItsKeyAndTheFileIsCopiedAside) {
+  const char* badValues[] = {"true", "null", "5000000000", "[\"story\"]", "1e39"};
+  for (const char* bad : badValues) {
+    SCOPED_TRACE(bad);
+    test::TestWorld world;
+    test::TempDirectory dir;
+    const std::string path = dir / "prefs.json";
+    const std::string text = std::string("{\"HighBooks\": 12, \"Bad\": ") + bad + ", \"Language\": \"tr\"}";
+    test::TempDirectory::Write(path, text);
+    Prefs::Use(std::make_unique<PrefsFile>(path));
+    EXPECT_EQ(world.CountLog(LogType::Warning), 1);
+    EXPECT_NE(world.log().back().message.find("\"Bad\""), std::string::npos) << world.log().back().message;
+    EXPECT_EQ(Prefs::GetInt("HighBooks", 0), 12);
+    EXPECT_EQ(Prefs::GetString("Language", ""), "tr");
+    EXPECT_FALSE(Prefs::HasKey("Bad"));
+    EXPECT_EQ(test::TempDirectory::Read(path + ".corrupt"), text) << "kept as it was";
+    Prefs::Save();
+    EXPECT_EQ(PrefsFile(path).values(), Prefs::store().values());
     EXPECT_EQ(world.CountLog(LogType::Warning), 1);
   }
 }
