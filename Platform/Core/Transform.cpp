@@ -34,7 +34,6 @@ void Transform::Dirty() {
   for (Transform* child : children_) child->Dirty();
 }
 
-uint64_t Transform::version() const { return version_; }
 uint64_t Transform::changeCount() { return g_changes; }
 uint64_t Transform::parentChangeCount() { return g_parentChanges; }
 

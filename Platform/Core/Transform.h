@@ -50,7 +50,7 @@ class Transform : public Component {
   Transform* Find(const std::string& childName) const;  // a direct child by name
 
   // Bumped whenever this transform or any parent moves; caches of world poses compare it.
-  uint64_t version() const;
+  uint64_t version() const { return version_; }
   // Bumped whenever any transform moves: a cache of many poses skips its scan while this holds still.
   static uint64_t changeCount();
   // Bumped whenever any transform gets another parent (or loses it).

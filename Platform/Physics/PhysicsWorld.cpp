@@ -186,6 +186,7 @@ void PhysicsWorld::Add(Collider& collider) {
   if (collider.body_.value) return;
   auto body = std::make_unique<Body>();
   body->collider = &collider;
+  body->transform = &collider.transform();
   body->id = nextId_++;
   body->slot = bodies_.size();
   body->object.setUserPointer(body.get());
@@ -239,7 +240,10 @@ void PhysicsWorld::Sync(bool checkShapes) {
   const uint64_t changes = Transform::changeCount();
   if (!checkShapes && changes == seenChanges_) return;
   seenChanges_ = changes;
-  for (auto& b : bodies_) SyncBody(*b, checkShapes);
+  for (auto& b : bodies_) {
+    // Most bodies stand still; only a shape check or a move needs the whole look.
+    if (checkShapes || !b->shape || b->transform->version() != b->version) SyncBody(*b, checkShapes);
+  }
 }
 
 void PhysicsWorld::SyncBody(Body& b, bool checkShape) {

@@ -22,6 +22,7 @@ class Rigidbody;
 // One collider taking part.
 struct Body {
   Collider* collider = nullptr;
+  const Transform* transform = nullptr;  // the collider's, kept for the scans of every body
   uint32_t id = 0;     // in the order colliders joined, for a fixed contact order
   size_t slot = 0;     // index in the world's list
   btCollisionObject object;
