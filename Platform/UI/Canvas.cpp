@@ -24,19 +24,20 @@ bool Canvas::isRootCanvas() const {
 }
 
 namespace {
-// `frame` is the object's own, kept up only when `rects` are wanted.
+// `frame` is the object's own, kept up only when `rects` are wanted; the object is active.
 void CollectGraphics(const SceneObject& object, const RectFrame& frame, std::vector<Graphic*>& out,
                      std::vector<Rect>* rects) {
-  if (!object.activeInHierarchy()) return;
   if (const Canvas* nested = object.GetComponent<Canvas>(); nested && !nested->isActiveAndEnabled()) return;
-  for (Graphic* g : object.GetComponents<Graphic>()) {
-    if (!g->isActiveAndEnabled()) continue;
+  for (const auto& component : object.components()) {
+    auto* g = dynamic_cast<Graphic*>(component.get());
+    if (!g || !g->isActiveAndEnabled()) continue;
     out.push_back(g);
     if (rects) rects->push_back(frame.rect);
   }
+  // An inactive child is passed over before its rectangle is worked out: menus hide whole trees.
   for (Transform* child : object.transform().children()) {
     const SceneObject& o = child->gameObject();
-    CollectGraphics(o, rects ? FrameWithin(o, frame) : frame, out, rects);
+    if (o.activeInHierarchy()) CollectGraphics(o, rects ? FrameWithin(o, frame) : frame, out, rects);
   }
 }
 }  // namespace
@@ -44,7 +45,8 @@ void CollectGraphics(const SceneObject& object, const RectFrame& frame, std::vec
 std::vector<Graphic*> Canvas::GraphicsInDrawOrder(std::vector<Rect>* screenRects) const {
   std::vector<Graphic*> out;
   if (screenRects) screenRects->clear();
-  CollectGraphics(gameObject(), screenRects ? FrameOf(gameObject()) : RectFrame{}, out, screenRects);
+  if (gameObject().activeInHierarchy())
+    CollectGraphics(gameObject(), screenRects ? FrameOf(gameObject()) : RectFrame{}, out, screenRects);
   return out;
 }
 
