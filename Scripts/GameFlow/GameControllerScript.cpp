@@ -23,6 +23,7 @@
 #include "Platform/UI/Text.h"
 #include "Scripts/Characters/AILocationSelectorScript.h"
 #include "Scripts/Characters/FirstPrizeScript.h"
+#include "Scripts/Characters/OwnComponent.h"
 #include "Scripts/Characters/PlaytimeScript.h"
 #include "Scripts/Characters/VelkoScript.h"
 #include "Scripts/GameFlow/AimingRay.h"
@@ -58,10 +59,13 @@ void SetActiveAll(const std::vector<Ref<SceneObject>>& objects, bool active) {
 
 }  // namespace
 
+// Its voice is taken on waking, not at the first frame: a script or a button may call on the
+// controller before then.
+void GameControllerScript::Awake() { audioDevice = OwnComponent<AudioSource>(*this, "GameControllerScript", "AudioSource"); }
+
 void GameControllerScript::Start() {
   sceneName = SceneManager::activeSceneName();
   cullingMask = playerCamera->cullingMask;
-  audioDevice = GetComponent<AudioSource>();
   mode = Prefs::GetString("CurrentMode", "");
   if (mode == "endless") velkoScrpt->endless = true;
   schoolMusic->Play();

@@ -109,6 +109,7 @@ class GameControllerScript : public Component {
   Ref<DefterHizArttirici> hizArttirici;
   bool karakterGelsinmi = true;
 
+  void Awake() override;
   void Start() override;
   void Update() override;
 

@@ -64,6 +64,15 @@ TEST(GameController, PauseResumeAndLeaveWithTheKeys) {
   }
 }
 
+// A runner script or a button may call on the controller before its first frame.
+TEST(GameController, TheChaseCanBeCalledBeforeTheFirstFrame) {
+  SchoolFixture s("story");
+  s.gc().GetAngry(1);
+  EXPECT_TRUE(s.gc().spoopMode);
+  EXPECT_FALSE(s.Played("Hang.wav").empty());
+  s.world.Step();
+}
+
 TEST(GameController, PausingLeavesThePauseMenusOwnSoundsAlone) {
   SchoolFixture s("story");
   s.world.Step();
