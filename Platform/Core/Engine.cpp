@@ -1,8 +1,8 @@
 #include "Platform/Core/Engine.h"
 
-#include <cmath>
-
 #include <algorithm>
+#include <atomic>
+#include <cmath>
 #include <stdexcept>
 
 #include "Platform/Core/Log.h"
@@ -32,10 +32,15 @@ Engine::~Engine() {
   active_.reset();
   persistent_.reset();
   for (auto it = order_.rbegin(); it != order_.rend(); ++it) {
-    for (auto& [type, owned] : subsystems_)
+    for (auto& owned : subsystems_)
       if (owned.get() == *it) owned.reset();
   }
   g_current = previous_;
+}
+
+size_t NextSubsystemSlot() {
+  static std::atomic<size_t> next{0};
+  return next++;
 }
 
 Engine& Engine::Current() {

@@ -4,8 +4,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <typeindex>
-#include <unordered_map>
 #include <vector>
 
 #include "Platform/Core/RoutineScheduler.h"
@@ -13,6 +11,16 @@
 #include "Platform/Core/Subsystem.h"
 
 namespace zudav {
+
+// Each facility type's place in an engine's table of facilities, the same in every engine of the
+// process: facilities are asked for many times a frame, and a table by type name costs a hash and
+// a name compare each time.
+size_t NextSubsystemSlot();
+template <class T>
+size_t SubsystemSlot() {
+  static const size_t slot = NextSubsystemSlot();
+  return slot;
+}
 
 struct AsyncOperation {
   bool isDone = false;
@@ -38,18 +46,20 @@ class Engine {
   // Facilities, created on first use; their phases run in the order they were first asked for.
   template <class T>
   T& Get() {
-    auto it = subsystems_.find(typeid(T));
-    if (it != subsystems_.end()) return static_cast<T&>(*it->second);
+    if (T* found = Find<T>()) return *found;
+    // Built before it is stored: its constructor may ask for other facilities, growing the table.
     auto owned = std::make_unique<T>();
     T& ref = *owned;
     order_.push_back(owned.get());
-    subsystems_.emplace(typeid(T), std::move(owned));
+    const size_t slot = SubsystemSlot<T>();
+    if (slot >= subsystems_.size()) subsystems_.resize(slot + 1);
+    subsystems_[slot] = std::move(owned);
     return ref;
   }
   template <class T>
   T* Find() {
-    auto it = subsystems_.find(typeid(T));
-    return it == subsystems_.end() ? nullptr : static_cast<T*>(it->second.get());
+    const size_t slot = SubsystemSlot<T>();
+    return slot < subsystems_.size() ? static_cast<T*>(subsystems_[slot].get()) : nullptr;
   }
 
   // Scene loading. The loader builds a complete, not yet live scene or throws with a clear message.
@@ -97,7 +107,7 @@ class Engine {
 
   std::unique_ptr<Scene> active_;
   std::unique_ptr<Scene> persistent_;
-  std::unordered_map<std::type_index, std::unique_ptr<Subsystem>> subsystems_;
+  std::vector<std::unique_ptr<Subsystem>> subsystems_;  // by SubsystemSlot
   std::vector<Subsystem*> order_;
   RoutineScheduler routines_;
   HookList hooks_[3];
