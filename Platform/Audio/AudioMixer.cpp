@@ -342,10 +342,15 @@ float AudioMixer::OutputLevel(const AudioSource& source) const {
     if (clip.samples == 0) return 0.0;
     const double covered = std::max(1.0, static_cast<double>(kOutputDataLength) * channel->pitch * clip.frequency / kSampleRate);
     const double end = std::min(voice.position, static_cast<double>(clip.samples));
-    if (loop && covered >= clip.samples) return clip.LevelSum(0, clip.samples) / clip.samples;
-    double sum = clip.LevelSum(end - covered, end);
-    if (loop && covered > end) sum += clip.LevelSum(clip.samples - (covered - end), clip.samples);
-    return sum / covered * VoiceLevel(voice, volumes_);
+    double mean = 0;
+    if (loop && covered >= clip.samples) {
+      mean = clip.LevelSum(0, clip.samples) / clip.samples;
+    } else {
+      double sum = clip.LevelSum(end - covered, end);
+      if (loop && covered > end) sum += clip.LevelSum(clip.samples - (covered - end), clip.samples);
+      mean = sum / covered;
+    }
+    return mean * VoiceLevel(voice, volumes_);
   };
   double sum = channel->main ? level(*channel->main, channel->loop) : 0.0;
   for (const Voice& shot : channel->oneShots) sum += level(shot, false);

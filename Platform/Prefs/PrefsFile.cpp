@@ -136,10 +136,11 @@ void PrefsFile::KeepCopyWithout(const std::vector<std::string>& keys) {
   const std::string aside = FreeCorruptName(path_);
   std::error_code ec;
   fs::copy_file(path_, aside, ec);
-  Log::Warning("The preferences in " + path_ + " hold " + (keys.size() == 1 ? "a value" : "values") +
-               " that is not an integer, a float or a text (" + names + "); " +
+  const bool one = keys.size() == 1;
+  Log::Warning("The preferences in " + path_ + " hold " + (one ? "a value that is" : "values that are") +
+               " not an integer, a float or a text (" + names + "); " +
                (ec ? "the file could not be copied aside (" + ec.message() + ")" : "the file was copied to " + aside) +
-               " and " + (keys.size() == 1 ? "that key takes its default" : "those keys take their defaults"));
+               " and " + (one ? "that key takes its default" : "those keys take their defaults"));
 }
 
 void PrefsFile::Save() {
