@@ -70,6 +70,15 @@ struct Located {
   throw SceneLoadError(text + ": " + message);
 }
 
+// A text property of an entry as TextOr reads it; another kind of value fails, naming the entry.
+std::string TextOf(const Json& entry, const char* key, const std::string& fallback, const Located& where) {
+  try {
+    return TextOr(entry, key, fallback);
+  } catch (const FieldError& e) {
+    Fail(where, key, e.what());
+  }
+}
+
 class SceneReader : public ReadContext {
  public:
   explicit SceneReader(Scene& scene) : scene_(scene) {}
@@ -155,13 +164,9 @@ class SceneReader : public ReadContext {
     if (!root.is_object()) throw SceneLoadError(source->label + ":1: a prefab is one object entry");
     const auto typeOf = [&](const Json& comp, const Located& at) {
       if (!comp.is_object()) Fail(at, "components", "a component entry must be a JSON object");
-      try {
-        return TextOr(comp, "type", "");
-      } catch (const FieldError& e) {
-        Fail(at, "type", e.what());
-      }
+      return TextOf(comp, "type", "", at);
     };
-    const Located inPrefab{source, TextOr(root, "id", ""), where.label};
+    const Located inPrefab{source, TextOf(root, "id", "", Located{source, "", where.label}), where.label};
     for (const char* list : {"components", "children"})
       if (root.contains(list) && !root[list].is_array()) Fail(inPrefab, list, "expected an array");
     for (auto& [key, value] : entry.items()) {
@@ -191,13 +196,8 @@ class SceneReader : public ReadContext {
   void ReadObject(const Json& rawEntry, Transform* parent, const Source& rawSource, const std::string& scope, int depth = 0) {
     Located where{&rawSource, "", "(unnamed)"};
     if (!rawEntry.is_object()) Fail(where, "", "an object entry must be a JSON object");
-    std::string localId;
-    try {
-      localId = TextOr(rawEntry, "id", "");
-      where.label = TextOr(rawEntry, "name", "(unnamed)");
-    } catch (const FieldError& e) {
-      Fail(where, rawEntry.contains("id") && !rawEntry["id"].is_string() ? "id" : "name", e.what());
-    }
+    const std::string localId = TextOf(rawEntry, "id", "", where);
+    where.label = TextOf(rawEntry, "name", "(unnamed)", where);
     where.localId = localId;
     if (!localId.empty()) where.label = localId;
     if (depth > kMaxObjectDepth) Fail(where, "children", "objects nest deeper than " + std::to_string(kMaxObjectDepth) + " levels");
@@ -220,12 +220,8 @@ class SceneReader : public ReadContext {
       // Ids inside the prefab are scoped by the instance; its root answers to the instance's id.
       innerScope = scope + (localId.empty() ? "#" + std::to_string(anonymous_++) : localId) + "/";
       where.source = source;
-      try {
-        where.localId = TextOr(expanded, "id", "");
-        TextOr(expanded, "name", "");
-      } catch (const FieldError& e) {
-        Fail(where, expanded.contains("id") && !expanded["id"].is_string() ? "id" : "name", e.what());
-      }
+      where.localId = TextOf(expanded, "id", "", where);
+      TextOf(expanded, "name", "", where);
       if (!where.localId.empty()) aliases_.push_back({innerScope + where.localId, scope + localId});
     }
     for (auto& [key, value] : entry->items())
@@ -266,12 +262,7 @@ class SceneReader : public ReadContext {
       if (!list.is_array()) Fail(where, "components", "expected an array");
       for (auto& comp : list) {
         if (!comp.is_object()) Fail(where, "components", "a component entry must be a JSON object");
-        std::string typeName;
-        try {
-          typeName = TextOr(comp, "type", "");
-        } catch (const FieldError& e) {
-          Fail(where, "type", e.what());
-        }
+        const std::string typeName = TextOf(comp, "type", "", where);
         const TypeInfo* info = Registry::Find(typeName);
         if (!info || !info->type->create) Fail(where, "type", "unknown component type \"" + typeName + "\"");
         Component* c = info->type == &ComponentType::Of<Transform>() ? &object.transform() : &object.AddComponent(*info->type);
