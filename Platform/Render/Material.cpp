@@ -1,5 +1,7 @@
 #include "Platform/Render/Material.h"
 
+#include "Platform/Core/Assets.h"
+
 #include "Platform/Serialization/AssetJson.h"
 #include "Platform/Serialization/Registry.h"
 
@@ -47,6 +49,10 @@ std::shared_ptr<Asset> LoadMaterial(const std::string& path) {
   } catch (const FieldError& e) {
     throw AssetError("material \"" + path + "\": " + e.what());
   }
+  // Checked here rather than where the shader is built, so a run without a window refuses it too.
+  if (!Assets::Exists("Shaders/" + material->shader + ".frag"))
+    throw AssetError("material \"" + path + "\": no shader \"" + material->shader + "\" (Shaders/" + material->shader +
+                     ".frag under " + Assets::root() + ")");
   return material;
 }
 }  // namespace

@@ -75,6 +75,7 @@ TEST_F(AssetFiles, BadFilesSayWhatIsWrong) {
       {R"({"shader": "Unlit", "colour": [1, 1, 1, 1]})", "unknown key \"colour\""},
       {R"({"floats": {"_A": "x"}})", "floats \"_A\""},
       {"{\n\"shader\": }", "material \"bad.json\":2"},
+      {R"({"shader": "Unlti"})", "no shader \"Unlti\" (Shaders/Unlti.frag"},
   };
   for (const Case& c : materials) {
     SCOPED_TRACE(c.text);
