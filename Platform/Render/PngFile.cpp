@@ -13,6 +13,10 @@
 namespace zudav {
 
 DecodedPng DecodePng(const std::string& bytes) {
+  // libpng would otherwise call any other file a PNG that ends early.
+  constexpr size_t kSignature = 8;
+  if (bytes.size() < kSignature || png_sig_cmp(reinterpret_cast<png_const_bytep>(bytes.data()), 0, kSignature) != 0)
+    throw std::runtime_error("not a PNG picture (it does not start with the PNG signature)");
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
   // Frees libpng's state on every way out, including the throws below.

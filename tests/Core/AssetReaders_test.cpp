@@ -47,6 +47,7 @@ TEST(AssetReaders, DamagedPicturesAndSoundsEndInAnError) {
   test::TempDirectory::Write(dir / "header.png", badHeader);
   test::TempDirectory::Write(dir / "cut.png", badHeader.substr(0, 12));
   test::TempDirectory::Write(dir / "cut.ogg", ogg.substr(0, 60));
+  test::TempDirectory::Write(dir / "text.png", "{\"shader\": \"Unlit\"}\n");
   std::string garbled = ogg;
   for (size_t i = 200; i < garbled.size(); i += 7) garbled[i] = static_cast<char>(garbled[i] ^ 0x5a);
   test::TempDirectory::Write(dir / "garbled.ogg", garbled);
@@ -55,6 +56,7 @@ TEST(AssetReaders, DamagedPicturesAndSoundsEndInAnError) {
     const std::string error = LoadError<Texture>(dir / name);
     EXPECT_NE(error.find(std::string("texture \"") + dir / name + "\": "), std::string::npos) << error;
   }
+  EXPECT_NE(LoadError<Texture>(dir / "text.png").find("not a PNG picture"), std::string::npos) << "a text file named .png";
   EXPECT_NE(LoadError<AudioClip>(dir / "cut.ogg").find("not a readable OGG Vorbis file"), std::string::npos);
   // A garbled stream may still give some sound; it must not give anything else.
   const std::string garbledError = LoadError<AudioClip>(dir / "garbled.ogg");
