@@ -1,6 +1,7 @@
 #include "Platform/Serialization/Json.h"
 
 #include <algorithm>
+#include <cctype>
 #include <optional>
 
 namespace zudav {
@@ -16,25 +17,48 @@ namespace {
 // depth would overflow the stack.
 constexpr int kMaxDepth = 128;
 
+// Moves `i` to the last character of the string or comment that starts there, if one does.
+void SkipStringOrComment(const std::string& text, size_t& i) {
+  if (text[i] == '"') {
+    for (++i; i < text.size() && text[i] != '"'; ++i)
+      if (text[i] == '\\') ++i;
+  } else if (text[i] == '/' && i + 1 < text.size() && text[i + 1] == '/') {
+    i = std::min(text.find('\n', i), text.size());
+  } else if (text[i] == '/' && i + 1 < text.size() && text[i + 1] == '*') {
+    const size_t end = text.find("*/", i + 2);
+    i = end == std::string::npos ? text.size() : end + 1;
+  }
+}
+
 // The offset where the text first nests deeper than kMaxDepth, outside strings and comments.
 std::optional<size_t> TooDeep(const std::string& text) {
   int depth = 0;
   for (size_t i = 0; i < text.size(); ++i) {
+    SkipStringOrComment(text, i);
+    if (i >= text.size()) break;
     const char c = text[i];
-    if (c == '"') {
-      for (++i; i < text.size() && text[i] != '"'; ++i)
-        if (text[i] == '\\') ++i;
-    } else if (c == '/' && i + 1 < text.size() && text[i + 1] == '/') {
-      i = std::min(text.find('\n', i), text.size());
-    } else if (c == '/' && i + 1 < text.size() && text[i + 1] == '*') {
-      i = std::min(text.find("*/", i + 2), text.size());
-    } else if (c == '[' || c == '{') {
+    if (c == '[' || c == '{') {
       if (++depth > kMaxDepth) return i;
     } else if (c == ']' || c == '}') {
       --depth;
     }
   }
   return std::nullopt;
+}
+
+// The first offset from `i` on that is neither blank nor inside a comment.
+size_t SkipBlanks(const std::string& text, size_t i) {
+  while (i < text.size()) {
+    if (std::isspace(static_cast<unsigned char>(text[i]))) {
+      ++i;
+    } else if (text[i] == '/') {
+      SkipStringOrComment(text, i);
+      ++i;
+    } else {
+      break;
+    }
+  }
+  return i;
 }
 
 }  // namespace
@@ -59,6 +83,28 @@ Json ParseJsonWithComments(const std::string& text) {
     const size_t at = open < close ? text.find(what.substr(open + 1, close - open - 1)) : 0;
     throw JsonError(what, LineOfOffset(text, at == std::string::npos ? 0 : at));
   }
+}
+
+size_t OffsetOfElement(const std::string& text, size_t from, size_t index) {
+  size_t i = text.find('[', from);
+  if (i == std::string::npos) return from;
+  size_t count = 0;
+  int depth = 0;
+  for (i = SkipBlanks(text, i + 1); i < text.size(); ++i) {
+    if (depth == 0 && count == index) return i;
+    SkipStringOrComment(text, i);
+    if (i >= text.size()) break;
+    const char c = text[i];
+    if (c == '[' || c == '{') {
+      ++depth;
+    } else if (c == ']' || c == '}') {
+      if (--depth < 0) break;
+    } else if (c == ',' && depth == 0) {
+      ++count;
+      i = SkipBlanks(text, i + 1) - 1;
+    }
+  }
+  return from;
 }
 
 }  // namespace zudav

@@ -14,5 +14,8 @@ struct JsonError : std::runtime_error {
 };
 Json ParseJsonWithComments(const std::string& text);
 int LineOfOffset(const std::string& text, size_t offset);
+// Where element `index` of the first array opening at or after `from` starts, in a text that
+// parses; `from` when there is no such element.
+size_t OffsetOfElement(const std::string& text, size_t from, size_t index);
 
 }  // namespace zudav

@@ -21,19 +21,37 @@ struct Source {
   std::string text;
 };
 
+// Where the entry of object `id` starts in the file's text (its id); the text's start without one.
+size_t OffsetOfId(const Source& source, const std::string& id) {
+  if (id.empty()) return 0;
+  std::smatch m;
+  std::regex idPattern("\"id\"\\s*:\\s*\"" + std::regex_replace(id, std::regex(R"([.^$|()\[\]{}*+?\\])"), R"(\$&)") + "\"");
+  return std::regex_search(source.text, m, idPattern) ? static_cast<size_t>(m.position(0)) : 0;
+}
+
 // The line of `field` inside the entry of object `id`, found in the file's text.
 int LineOf(const Source& source, const std::string& id, const std::string& field) {
-  size_t from = 0;
-  if (!id.empty()) {
-    std::smatch m;
-    std::regex idPattern("\"id\"\\s*:\\s*\"" + std::regex_replace(id, std::regex(R"([.^$|()\[\]{}*+?\\])"), R"(\$&)") + "\"");
-    if (std::regex_search(source.text, m, idPattern)) from = static_cast<size_t>(m.position(0));
-  }
+  const size_t from = OffsetOfId(source, id);
   if (!field.empty()) {
     const size_t at = source.text.find("\"" + field + "\"", from);
     if (at != std::string::npos) return LineOfOffset(source.text, at);
   }
   return LineOfOffset(source.text, from);
+}
+
+// An object entry's place in its list: element `index` of `list` ("objects", or "children" of
+// the object `parentId`). The file's text is searched for it only when the entry is at fault.
+struct EntryPlace {
+  std::string parentId;
+  const char* list;
+  size_t index;
+};
+
+int LineOf(const Source& source, const EntryPlace& place) {
+  const std::string key = std::string("\"") + place.list + "\"";
+  const size_t at = source.text.find(key, OffsetOfId(source, place.parentId));
+  if (at == std::string::npos) return LineOf(source, place.parentId, "");
+  return LineOfOffset(source.text, OffsetOfElement(source.text, at + key.size(), place.index));
 }
 
 template <class T>
@@ -85,7 +103,7 @@ class SceneReader : public ReadContext {
 
   void ReadObjects(const Json& list, const Source& source) {
     if (!list.is_array()) throw SceneLoadError(source.label + ":1: \"objects\" must be an array");
-    for (auto& entry : list) ReadObject(entry, nullptr, source, "");
+    for (size_t i = 0; i < list.size(); ++i) ReadObject(list[i], EntryPlace{"", "objects", i}, nullptr, source, "");
   }
 
   void ReadFields() {
@@ -193,9 +211,13 @@ class SceneReader : public ReadContext {
     return root;
   }
 
-  void ReadObject(const Json& rawEntry, Transform* parent, const Source& rawSource, const std::string& scope, int depth = 0) {
+  void ReadObject(const Json& rawEntry, const EntryPlace& place, Transform* parent, const Source& rawSource,
+                  const std::string& scope, int depth = 0) {
     Located where{&rawSource, "", "(unnamed)"};
-    if (!rawEntry.is_object()) Fail(where, "", "an object entry must be a JSON object");
+    if (!rawEntry.is_object())
+      throw SceneLoadError(rawSource.label + ":" + std::to_string(LineOf(rawSource, place)) + ": entry " +
+                           std::to_string(place.index + 1) + " of \"" + place.list +
+                           "\": an object entry must be a JSON object, not " + rawEntry.type_name());
     const std::string localId = TextOf(rawEntry, "id", "", where);
     where.label = TextOf(rawEntry, "name", "(unnamed)", where);
     where.localId = localId;
@@ -274,7 +296,8 @@ class SceneReader : public ReadContext {
     if (entry->contains("children")) {
       const Json& children = (*entry)["children"];
       if (!children.is_array()) Fail(where, "children", "expected an array");
-      for (auto& child : children) ReadObject(child, &object.transform(), *source, innerScope, depth + 1);
+      for (size_t i = 0; i < children.size(); ++i)
+        ReadObject(children[i], EntryPlace{where.localId, "children", i}, &object.transform(), *source, innerScope, depth + 1);
     }
   }
 
@@ -308,6 +331,7 @@ std::unique_ptr<Scene> Read(const std::string& sceneName, const Source& source, 
   SceneReader reader(*scene);
   try {
     if (isPrefab) {
+      if (!doc.is_object()) throw SceneLoadError(source.label + ":1: a prefab is one object entry");
       reader.ReadObjects(Json::array({doc}), source);
     } else {
       if (!doc.is_object()) throw SceneLoadError(source.label + ":1: a scene file is a JSON object");

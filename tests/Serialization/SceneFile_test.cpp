@@ -118,6 +118,10 @@ TEST(SceneFile, AnErrorIsOneLineNamingFileLineObjectAndField) {
          for (int i = 0; i < 30000; ++i) nested += "{\"children\": [";
          return nested;
        }(), "Test.json:1: ", "nested deeper than 128 levels"},
+      {"a null object entry", "{\"objects\": [\n{\"id\": \"a\"},\n null]}", "Test.json:3: entry 2 of \"objects\"",
+       "must be a JSON object, not null"},
+      {"a child entry that is a number", "{\"objects\": [{\"id\": \"a\"},\n{\"id\": \"b\", \"children\": [\n{\"name\": \"[x, y]\"},\n 5]}]}",
+       "Test.json:4: entry 2 of \"children\"", "not number"},
       {"a required reference left out", "{\"objects\": [\n{\"id\": \"n\", \"components\": [{\"type\": \"NeedsTarget\"}]}]}",
        "Test.json:2: object \"n\", field \"target\"", "NeedsTarget cannot work without it"},
       {"a required reference set to null",
