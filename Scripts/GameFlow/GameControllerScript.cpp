@@ -29,6 +29,7 @@
 #include "Scripts/GameFlow/AimingRay.h"
 #include "Scripts/GameFlow/EntranceScript.h"
 #include "Scripts/Input/InputManager.h"
+#include "Scripts/Menus/Settings.h"
 #include "Scripts/Player/CameraScript.h"
 #include "Scripts/Player/CursorControllerScript.h"
 #include "Scripts/Player/PlayerScript.h"
@@ -129,7 +130,7 @@ void GameControllerScript::HandleInput(InputManager& input) {
 // Runs on real time, since it holds the time scale at 0 itself: 0.5 falls by 0.5 a second.
 void GameControllerScript::GameOverCountdownStep() {
   const bool endless = mode == "endless";
-  if (endless && notebooks > Prefs::GetInt(highScoreKey, 0) && !highScoreText->activeSelf())
+  if (endless && notebooks > settings::HighScore(highScoreKey) && !highScoreText->activeSelf())
     highScoreText->SetActive(true);
   Time::timeScale = 0;
   gameOverDelay -= Time::unscaledDeltaTime * 0.5f;
@@ -139,7 +140,7 @@ void GameControllerScript::GameOverCountdownStep() {
   buzzed = true;
   if (gameOverDelay <= 0) {
     if (endless) {
-      if (notebooks > Prefs::GetInt(highScoreKey, 0)) Prefs::SetInt(highScoreKey, notebooks);
+      if (notebooks > settings::HighScore(highScoreKey)) Prefs::SetInt(highScoreKey, notebooks);
       Prefs::SetInt("CurrentBooks", notebooks);
     }
     Time::timeScale = 1;

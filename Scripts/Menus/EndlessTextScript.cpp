@@ -2,15 +2,15 @@
 
 #include <string>
 
-#include "Platform/Prefs/Prefs.h"
 #include "Platform/Serialization/Registry.h"
 #include "Platform/UI/Text.h"
 #include "Scripts/Language/TextTable.h"
+#include "Scripts/Menus/Settings.h"
 
 namespace zudav {
 
 void EndlessTextScript::Start() {
-  text->text += texts::Format("menu.highScore", {std::to_string(Prefs::GetInt(highScoreKey))});
+  text->text += texts::Format("menu.highScore", {std::to_string(settings::HighScore(highScoreKey))});
 }
 
 ZUDAV_REGISTER(EndlessTextScript) {

@@ -80,6 +80,15 @@ bool Repair() {
   return true;
 }
 
+int32_t HighScore(const std::string& key) {
+  const PrefValue* v = Stored(key.c_str());
+  if (!v) return 0;
+  if (const int32_t* count = std::get_if<int32_t>(v); count && *count >= 0) return *count;
+  Log::Warning("Settings: the high score \"" + key + "\" is not a count of notebooks; it is dropped");
+  Prefs::DeleteKey(key);
+  return 0;
+}
+
 void Apply() {
   Engine::Current().Get<AudioMixer>().SetVolumes({Get(kMasterVolume), Get(kMusicVolume), Get(kEffectsVolume)});
   Screen::fullScreen = IsOn(kFullscreen);

@@ -105,6 +105,8 @@ TEST_F(ResultScreensTest, ScoresShowWhatTheStoreHolds) {
       {"endless", 12, 9, true, "Score:\n12 Notebooks", "Endless mode\nHigh Score: 9 Notebooks"},
       {"story", 12, std::nullopt, false, "?", "Endless mode\nHigh Score: 0 Notebooks"},
       {"", 0, 30, false, "?", "Endless mode\nHigh Score: 30 Notebooks"},
+      // A hand-edited count below zero is no score: it is dropped, with a warning.
+      {"endless", 3, -5, true, "Score:\n3 Notebooks", "Endless mode\nHigh Score: 0 Notebooks"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.mode);
@@ -112,6 +114,7 @@ TEST_F(ResultScreensTest, ScoresShowWhatTheStoreHolds) {
     world.prefs().SetString("CurrentMode", c.mode);
     world.prefs().SetInt("CurrentBooks", c.currentBooks);
     if (c.highBooks) world.prefs().SetInt("HighBooks", *c.highBooks);
+    const int warnings = world.CountLog(LogType::Warning);
     world.LoadJson(scene);
     world.Step();
     SceneObject* score = nullptr;  // inactive objects too, which the world's lookup skips
@@ -121,6 +124,10 @@ TEST_F(ResultScreensTest, ScoresShowWhatTheStoreHolds) {
     EXPECT_EQ(score->activeSelf(), c.shown);
     EXPECT_EQ(score->GetComponentInChildren<Text>(true)->text, c.score);
     EXPECT_EQ(world.Object("best").GetComponent<Text>()->text, c.best);
+    const bool broken = c.highBooks && *c.highBooks < 0;
+    EXPECT_EQ(world.prefs().HasKey("HighBooks"), c.highBooks && !broken);
+    EXPECT_EQ(world.CountLog(LogType::Warning) - warnings, broken ? 1 : 0);
+    EXPECT_EQ(world.prefs().GetInt("CurrentBooks"), c.currentBooks) << "the other keys stay";
   }
 }
 
