@@ -17,6 +17,9 @@ std::shared_ptr<AudioClip> AudioClip::FromSamples(std::vector<float> interleaved
   if (channels < 1 || channels > 8) throw AssetError("a clip has 1 to 8 channels, not " + std::to_string(channels));
   if (frequency <= 0) throw AssetError("a clip's frequency must be above 0");
   if (interleaved.size() % channels != 0) throw AssetError("a clip's samples must fill whole frames");
+  // A float file may hold values that are no number; they would spread through every mix and level.
+  for (float& v : interleaved)
+    if (!std::isfinite(v)) v = 0;
   auto clip = std::make_shared<AudioClip>();
   clip->frequency = frequency;
   clip->channels = channels;

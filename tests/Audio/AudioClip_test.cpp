@@ -45,5 +45,17 @@ TEST(AudioClip, RejectsWhatItCannotRead) {
   EXPECT_THROW(AudioClip::FromSamples({0}, 1, 0), AssetError);
 }
 
+// A float WAVE file whose samples are no numbers reads as silence, not as values that poison a mix.
+TEST(AudioClip, SamplesThatAreNoNumbersAreSilence) {
+  const float values[] = {0.25f, NAN, INFINITY, -INFINITY};
+  const auto le32 = [](uint32_t v) { return std::string{char(v), char(v >> 8), char(v >> 16), char(v >> 24)}; };
+  const auto le16 = [](uint16_t v) { return std::string{char(v), char(v >> 8)}; };
+  const std::string data(reinterpret_cast<const char*>(values), sizeof values);
+  const std::string wav = "RIFF" + le32(36 + data.size()) + "WAVEfmt " + le32(16) + le16(3) + le16(1) + le32(8000) +
+                          le32(32000) + le16(4) + le16(32) + "data" + le32(data.size()) + data;
+  auto clip = AudioClip::DecodeWav(wav, "nan.wav");
+  EXPECT_EQ(clip->data, (std::vector<float>{0.25f, 0, 0, 0}));
+}
+
 }  // namespace
 }  // namespace zudav
