@@ -12,6 +12,15 @@
 
 namespace zudav {
 
+namespace {
+// libpng's words for a file that stops early name its reader, not the file.
+std::runtime_error Failure(const png_image& image) {
+  const std::string message = image.message;
+  if (message == "read beyond end of data") return std::runtime_error("the file ends before its picture does (cut short?)");
+  return std::runtime_error(message);
+}
+}  // namespace
+
 DecodedPng DecodePng(const std::string& bytes) {
   // libpng would otherwise call any other file a PNG that ends early.
   constexpr size_t kSignature = 8;
@@ -21,14 +30,14 @@ DecodedPng DecodePng(const std::string& bytes) {
   image.version = PNG_IMAGE_VERSION;
   // Frees libpng's state on every way out, including the throws below.
   std::unique_ptr<png_image, void (*)(png_image*)> guard(&image, png_image_free);
-  if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) throw std::runtime_error(image.message);
+  if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) throw Failure(image);
   if (image.width == 0 || image.height == 0 || image.width > kLargestPngSide || image.height > kLargestPngSide)
     throw std::runtime_error("a picture of " + std::to_string(image.width) + "x" + std::to_string(image.height) +
                              " is beyond " + std::to_string(kLargestPngSide) + " pixels a side");
   image.format = PNG_FORMAT_RGBA;
   DecodedPng out{static_cast<int>(image.width), static_cast<int>(image.height), {}};
   out.rgba.resize(PNG_IMAGE_SIZE(image));
-  if (!png_image_finish_read(&image, nullptr, out.rgba.data(), 0, nullptr)) throw std::runtime_error(image.message);
+  if (!png_image_finish_read(&image, nullptr, out.rgba.data(), 0, nullptr)) throw Failure(image);
   return out;
 }
 

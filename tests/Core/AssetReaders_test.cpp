@@ -57,6 +57,7 @@ TEST(AssetReaders, DamagedPicturesAndSoundsEndInAnError) {
     EXPECT_NE(error.find(std::string("texture \"") + dir / name + "\": "), std::string::npos) << error;
   }
   EXPECT_NE(LoadError<Texture>(dir / "text.png").find("not a PNG picture"), std::string::npos) << "a text file named .png";
+  EXPECT_NE(LoadError<Texture>(dir / "cut.png").find("the file ends before its picture does"), std::string::npos);
   EXPECT_NE(LoadError<AudioClip>(dir / "cut.ogg").find("not a readable OGG Vorbis file"), std::string::npos);
   // A garbled stream may still give some sound; it must not give anything else.
   const std::string garbledError = LoadError<AudioClip>(dir / "garbled.ogg");
