@@ -33,7 +33,7 @@ std::optional<Caption> LoadCaption(const std::string& clipPath) {
   const std::string path = CaptionPath(clipPath);
   if (!Assets::Exists(path)) return std::nullopt;
   try {
-    const Json j = Json::parse(Assets::ReadText(path));
+    const Json j = ParseJsonWithComments(Assets::ReadText(path));
     if (!j.is_object()) throw std::runtime_error(kWants);
     const auto range = j.find("range");
     if (range != j.end() && (!range->is_number() || range->get<float>() < 0)) throw std::runtime_error(kWants);
@@ -46,6 +46,9 @@ std::optional<Caption> LoadCaption(const std::string& clipPath) {
       if (translated->contains("speaker")) caption.speaker = words.speaker;
     }
     return caption;
+  } catch (const JsonError& e) {
+    Log::Warning("Caption " + path + " is not used: line " + std::to_string(e.line) + ": " + e.what());
+    return std::nullopt;
   } catch (const std::exception& e) {
     Log::Warning("Caption " + path + " is not used: " + e.what());
     return std::nullopt;

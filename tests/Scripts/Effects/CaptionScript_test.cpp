@@ -1,6 +1,8 @@
 // Captions: the line shows who speaks while a captioned clip plays within hearing, and only then.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "Platform/Audio/AudioClip.h"
 #include "Platform/Audio/AudioSource.h"
 #include "Platform/Core/SceneObject.h"
@@ -31,6 +33,7 @@ class Captions : public ::testing::Test {
     Write("Sounds/Door.caption.json", R"({"text": "[A door opens]", "range": 20})");
     Write("Sounds/Far.caption.json", R"({"text": "[Footsteps]", "range": 40})");
     Write("Sounds/Broken.caption.json", R"({"speaker": 3})");
+    Write("Sounds/Garbled.caption.json", "{\n\"text\": }");
   }
 
   void Write(const std::string& file, const std::string& json) { test::TempDirectory::Write(assets / file, json); }
@@ -127,6 +130,13 @@ TEST_F(Captions, ABrokenCaptionFileIsWarnedAboutOnceAndShowsNothing) {
   world.Step();
   EXPECT_EQ(shown(), "");
   EXPECT_EQ(world.CountLog(LogType::Warning), 1);
+  speaker().PlayOneShot(Clip("Sounds/Garbled.wav"));
+  world.Step();
+  EXPECT_EQ(shown(), "");
+  ASSERT_EQ(world.CountLog(LogType::Warning), 2);
+  EXPECT_TRUE(std::any_of(world.log().begin(), world.log().end(), [](const test::LoggedLine& l) {
+    return l.message.find("Garbled.caption.json is not used: line 2: syntax error") != std::string::npos;
+  }));
 }
 
 TEST(CaptionsInTheSchool, TheWelcomeSaidAsTheGameStartsIsShown) {
