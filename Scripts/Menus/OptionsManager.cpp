@@ -16,12 +16,15 @@ namespace zudav {
 
 namespace {
 
-void Load(const Ref<Slider>& control, const FloatSetting& setting) {
-  if (control) control->SetValue(settings::Get(setting));
+// On the first run only what the store already holds is loaded: the rest keeps the screen's values.
+bool Loads(const char* key, bool firstRun) { return !firstRun || Prefs::HasKey(key); }
+
+void Load(const Ref<Slider>& control, const FloatSetting& setting, bool firstRun) {
+  if (control && Loads(setting.key, firstRun)) control->SetValue(settings::Get(setting));
 }
 
-void Load(const Ref<Toggle>& control, const IntSetting& setting) {
-  if (control) control->SetIsOn(settings::IsOn(setting));
+void Load(const Ref<Toggle>& control, const IntSetting& setting, bool firstRun) {
+  if (control && Loads(setting.key, firstRun)) control->SetIsOn(settings::IsOn(setting));
 }
 
 // True when the stored value changed.
@@ -47,19 +50,19 @@ int32_t StepOf(int32_t cap) {
 }  // namespace
 
 void OptionsManager::Start() {
-  if (!Prefs::HasKey("OptionsSet")) {
-    Prefs::SetInt("OptionsSet", 1);
-    return;
-  }
-  slider->SetValue(settings::Get(settings::kMouseSensitivity));
-  rumble->SetIsOn(settings::IsOn(settings::kRumble));
-  analog->SetIsOn(settings::IsOn(settings::kAnalogMove));
-  Load(masterVolume, settings::kMasterVolume);
-  Load(musicVolume, settings::kMusicVolume);
-  Load(effectsVolume, settings::kEffectsVolume);
-  Load(fullscreen, settings::kFullscreen);
-  Load(captions, settings::kCaptions);
-  if (frameRateCap) {
+  // A store written by hand (or by an older game) may hold options without the mark; the screen's
+  // first writing would otherwise overwrite them with its own values.
+  const bool firstRun = !Prefs::HasKey("OptionsSet");
+  if (firstRun) Prefs::SetInt("OptionsSet", 1);
+  Load(slider, settings::kMouseSensitivity, firstRun);
+  Load(rumble, settings::kRumble, firstRun);
+  Load(analog, settings::kAnalogMove, firstRun);
+  Load(masterVolume, settings::kMasterVolume, firstRun);
+  Load(musicVolume, settings::kMusicVolume, firstRun);
+  Load(effectsVolume, settings::kEffectsVolume, firstRun);
+  Load(fullscreen, settings::kFullscreen, firstRun);
+  Load(captions, settings::kCaptions, firstRun);
+  if (frameRateCap && Loads(settings::kFrameRateCap.key, firstRun)) {
     // A cap set elsewhere (the console) that is none of the steps stays until the slider moves.
     if (const int32_t step = StepOf(settings::Get(settings::kFrameRateCap)); step >= 0)
       frameRateCap->SetValue(static_cast<float>(step));

@@ -54,6 +54,18 @@ TEST(Options, TheFirstRunStoresTheScreensValuesUnseen) {
   EXPECT_TRUE(canvas.enabled);
 }
 
+TEST(Options, TheFirstRunKeepsWhatAStoreWrittenByHandHolds) {
+  test::TestWorld world;
+  world.prefs().SetFloat("MouseSensitivity", 450);
+  world.prefs().SetInt("Rumble", 0);
+  world.LoadJson(kOptionsMenu);
+  world.Step(2);
+  EXPECT_EQ(world.prefs().GetInt("OptionsSet"), 1);
+  EXPECT_FLOAT_EQ(world.prefs().GetFloat("MouseSensitivity"), 450);
+  EXPECT_EQ(world.prefs().GetInt("Rumble"), 0);
+  EXPECT_EQ(world.prefs().GetInt("AnalogMove", -1), 0) << "what the store lacks comes from the screen";
+}
+
 TEST(Options, ALaterRunShowsTheStoredValuesAndWritesBackTheControls) {
   test::TestWorld world;
   world.prefs().SetInt("OptionsSet", 1);
