@@ -13,7 +13,19 @@ std::map<std::string, const ComponentType*>& ByName() {
 }
 }  // namespace
 
-void ComponentType::Index(const ComponentType& type) { ByName()[type.name] = &type; }
+// A registered name is never taken over by a type merely looked up (SetName overrides).
+void ComponentType::Index(ComponentType& type) {
+  static size_t count = 0;
+  type.index_ = count++;
+  ByName().emplace(type.name, &type);
+}
+
+bool ComponentType::Learn(const Component& c) const {
+  const size_t exact = c.type().index_;
+  if (known_.size() <= exact) known_.resize(exact + 1, Known::Unknown);
+  known_[exact] = test_(c) ? Known::Yes : Known::No;
+  return known_[exact] == Known::Yes;
+}
 
 const ComponentType* ComponentType::Find(const std::string& name) {
   auto it = ByName().find(name);

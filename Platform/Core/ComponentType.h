@@ -6,6 +6,7 @@
 #include <string>
 #include <type_traits>
 #include <typeindex>
+#include <vector>
 
 #include "Platform/Core/Component.h"
 
@@ -17,7 +18,13 @@ struct ComponentType {
   uint32_t hooks = 0;
   std::function<std::unique_ptr<Component>()> create;  // empty for abstract types
   std::function<std::unique_ptr<Component>(const Component&)> clone;
-  bool (*isInstance)(const Component&) = nullptr;  // this type or one derived from it
+
+  // This type or one derived from it. The answer is kept for each exact type met: a failing
+  // dynamic_cast walks the whole class tree, and the frame asks this of thousands of components.
+  bool isInstance(const Component& c) const {
+    const size_t exact = c.type().index_;
+    return exact < known_.size() && known_[exact] != Known::Unknown ? known_[exact] == Known::Yes : Learn(c);
+  }
 
   template <class T>
   static const ComponentType& Of();
@@ -25,8 +32,21 @@ struct ComponentType {
   static void SetName(const ComponentType& type, const std::string& name);
 
  private:
-  static void Index(const ComponentType& type);
+  enum class Known : unsigned char { Unknown, No, Yes };
+  static void Index(ComponentType& type);
+  bool Learn(const Component& c) const;
+
+  size_t index_ = 0;  // dense, in the order the types are first used
+  bool (*test_)(const Component&) = nullptr;
+  mutable std::vector<Known> known_;  // by exact type's index
 };
+
+// `c` as a T when it is one; component types are told apart by isInstance, other bases by dynamic_cast.
+template <class T>
+T* ComponentAs(Component* c) {
+  if constexpr (std::is_base_of_v<Component, T>) return ComponentType::Of<std::remove_cv_t<T>>().isInstance(*c) ? static_cast<T*>(c) : nullptr;
+  else return dynamic_cast<T*>(c);
+}
 
 namespace detail {
 template <class T>
@@ -48,8 +68,7 @@ const ComponentType& ComponentType::Of() {
     t.name = detail::ReadableTypeName(typeid(T));
     t.id = typeid(T);
     t.hooks = detail::HooksOf<T>();
-    if constexpr (std::is_same_v<T, Component>) t.isInstance = [](const Component&) { return true; };
-    else t.isInstance = [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; };
+    t.test_ = [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; };
     if constexpr (!std::is_abstract_v<T>) {
       if constexpr (std::is_default_constructible_v<T>) t.create = [] { return std::unique_ptr<Component>(new T()); };
       if constexpr (std::is_copy_constructible_v<T>)

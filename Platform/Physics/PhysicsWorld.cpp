@@ -479,7 +479,7 @@ void PhysicsWorld::StepRigidbodies(float dt) {
     if (motion == Vector3(0)) continue;
     Collider* swept = nullptr;
     for (auto& c : rb->gameObject().components()) {
-      auto* collider = dynamic_cast<Collider*>(c.get());
+      auto* collider = ComponentAs<Collider>(c.get());
       if (collider && collider->body_.value && !collider->isTrigger &&
           collider->body_.value->desc.kind != ColliderShape::Kind::Mesh) {
         swept = collider;

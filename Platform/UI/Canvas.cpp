@@ -29,7 +29,7 @@ void CollectGraphics(const SceneObject& object, const RectFrame& frame, std::vec
                      std::vector<Rect>* rects) {
   if (const Canvas* nested = object.GetComponent<Canvas>(); nested && !nested->isActiveAndEnabled()) return;
   for (const auto& component : object.components()) {
-    auto* g = dynamic_cast<Graphic*>(component.get());
+    auto* g = ComponentAs<Graphic>(component.get());
     if (!g || !g->isActiveAndEnabled()) continue;
     out.push_back(g);
     if (rects) rects->push_back(frame.rect);

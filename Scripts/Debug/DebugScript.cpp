@@ -72,6 +72,8 @@ void DebugScript::Update() {
     if (fpsText && fps >= 1 && fps < kMostFramesShown)
       fpsText->text = std::to_string(static_cast<long long>(fps)) + " :FPS";
   }
+  // The table is long and a key goes down on few frames.
+  if (!Input::anyKeyDown()) return;
   for (const KeyCodeEntry& entry : AllKeyCodes()) {
     if (!Input::GetKeyDown(entry.code)) continue;
     if (keyText) keyText->text = KeyCodeName(entry.code) + " :Input";
