@@ -7,6 +7,7 @@
 
 #include "Platform/Core/Time.h"
 #include "Platform/Input/Input.h"
+#include "Platform/Core/Log.h"
 #include "Platform/Prefs/Prefs.h"
 #include "Platform/Serialization/Registry.h"
 #include "Scripts/Language/TextTable.h"
@@ -147,12 +148,17 @@ void InputManager::Save() {
 
 void InputManager::Load() {
   KeyboardMapping.clear();
+  std::string unreadable;
   for (int i = 0; i < kInputActionCount; ++i) {
     const auto action = static_cast<InputAction>(i);
     std::optional<InputBinding> stored;
-    if (Prefs::HasKey(SaveKey(action))) stored = ParseBinding(Prefs::GetString(SaveKey(action)));
+    if (Prefs::HasKey(SaveKey(action))) {
+      stored = ParseBinding(Prefs::GetString(SaveKey(action)));
+      if (!stored) unreadable += (unreadable.empty() ? "" : ", ") + std::string(InputActionName(action));
+    }
     KeyboardMapping[action] = stored.value_or(GetDefaultBinding(action));
   }
+  if (!unreadable.empty()) Log::Warning("Controls: the stored keys of " + unreadable + " cannot be read; their default keys apply");
 }
 
 const std::map<InputAction, InputBinding>& InputManager::Mappings() {

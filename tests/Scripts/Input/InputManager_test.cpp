@@ -50,6 +50,7 @@ TEST(InputManager, BindingsComeFromTheStoreOrTheirDefaults) {
     EXPECT_EQ(Binding(InputAction::MoveLeft), c.expected);
     EXPECT_EQ(Binding(InputAction::Interact), InputBinding(KeyCode::None, KeyCode::Mouse0));
     EXPECT_EQ(InputManager::Instance()->KeyboardMapping.size(), 15u);
+    EXPECT_EQ(world.CountLog(LogType::Warning), c.stored && c.expected == fallback ? 1 : 0) << "an unreadable one is named";
   }
 }
 
