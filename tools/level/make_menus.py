@@ -302,10 +302,12 @@ def game_over():
 def results():
     c = menu_canvas()
     c.child(ui.raw_image("picture", f"{UI}YouWin.png", stretch=True))
-    c.child(ui.text("escaped", "results.title", pos=(-190, 160), size=(800, 110), font_size=96,
-                    color=(0.24, 0.16, 0.47, 1), style="Bold"))
-    c.child(ui.text("escapedLine", "results.subtitle", pos=(-190, 40), size=(800, 50), font_size=36,
-                    color=(0.1, 0.1, 0.1, 1)))
+    # Pinned to the left edge, clear of the barn on the right at any shape of window; one line of
+    # title in either language.
+    c.child(ui.text("escaped", "results.title", "left", (50, 160), (700, 110), 80,
+                    color=(0.24, 0.16, 0.47, 1), style="Bold", pivot=(0, 0.5)))
+    c.child(ui.text("escapedLine", "results.subtitle", "left", (50, 40), (700, 50), 32,
+                    color=(0.1, 0.1, 0.1, 1), pivot=(0, 0.5)))
     c.child(ui.text("closing", "results.closing", "bottom-left", (30, 24), (700, 40), 26,
                     color=(0.1, 0.1, 0.1, 1), alignment="LowerLeft", pivot=(0, 0)))
     score = c.child(ui.rect(Obj("score", name="Score", active=False), "center", (0, 0), (600, 120)))
