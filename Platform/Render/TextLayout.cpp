@@ -92,7 +92,8 @@ std::vector<Line> BreakLines(const std::vector<TextRun>& runs, const TextBlock& 
           std::vector<Placed> word(space.base(), line.glyphs.end());
           line.glyphs.erase(space.base(), line.glyphs.end());
           Line next;
-          const float shift = word.empty() ? 0 : word.front().x;
+          // Nothing after the space yet: the word starts with this glyph, at the pen.
+          const float shift = word.empty() ? pen : word.front().x;
           for (Placed& g : word) {
             g.x -= shift;
             next.glyphs.push_back(g);

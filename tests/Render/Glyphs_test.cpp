@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "Platform/Core/Assets.h"
 #include "Platform/Render/FontAtlas.h"
@@ -37,6 +38,26 @@ TEST(Glyphs, TurkishLettersDrawWithTheirOwnMarks) {
   }
   EXPECT_EQ(GlyphQuads("ığşİçöüÇÖÜŞĞ", font), 12) << "one glyph for each letter of the UTF-8 text";
   EXPECT_EQ(world.CountLog(LogType::Warning), 0) << "no letter is missing from the font";
+}
+
+// A word that starts exactly where the line is full opens the next line at its left edge, and so
+// does every word after it: the rectangle holds "ab " and not one letter more.
+TEST(Glyphs, AWordThatStartsAtTheEdgeOpensTheNextLine) {
+  TestWorld world;
+  FontAtlas font;
+  const float full = font.GetGlyph('a', 24, false, false).advance + font.GetGlyph('b', 24, false, false).advance +
+                     font.GetGlyph(' ', 24, false, false).advance;
+  const Rect rect{{0, 0}, {full + 0.5f, 1000}};
+  std::vector<UiQuad> quads;
+  LayOutText({TextRun{"ab ab ab ab", 24}}, TextBlock{rect}, font, quads);
+  std::vector<float> lineTops;
+  for (const UiQuad& q : quads) {
+    if (!q.glyphs) continue;
+    EXPECT_LE(q.corners[2].x, rect.max().x) << "a glyph past the right edge";
+    if (std::none_of(lineTops.begin(), lineTops.end(), [&](float y) { return std::abs(y - q.corners[1].y) < 8; }))
+      lineTops.push_back(q.corners[1].y);
+  }
+  EXPECT_EQ(lineTops.size(), 4u) << "two letters a line";
 }
 
 TEST(Glyphs, EveryTextOfEveryTableFindsItsLettersInTheFont) {
