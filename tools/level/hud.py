@@ -18,10 +18,12 @@ class Hud:
 
 
 def add_captions(canvas):
-    """The captions line above the bottom edge, behind a dim panel that shows only with a caption."""
-    panel = canvas.child(ui.image("captionPanel", None, "bottom", (0, 150), (1040, 112), color=(0, 0, 0, 0.6),
+    """The captions line above the bottom edge, behind a dim panel that shows only with a caption.
+    Both span the screen's width less a margin, so a larger interface wraps the words instead of
+    running them off the screen."""
+    panel = canvas.child(ui.image("captionPanel", None, "bottom-wide", (0, 150), (-240, 112), color=(0, 0, 0, 0.6),
                                   active=False, name="CaptionPanel"))
-    line = canvas.child(ui.text("captionText", "", "bottom", (0, 150), (1000, 104), 26, name="Captions"))
+    line = canvas.child(ui.text("captionText", "", "bottom-wide", (0, 150), (-280, 104), 26, name="Captions"))
     canvas.add("CaptionScript", captionText=Ref(line, "Text"), panel=Ref(panel))
     return line, panel
 

@@ -16,15 +16,19 @@ ANCHORS = {
     "center": (0.5, 0.5), "top": (0.5, 1), "bottom": (0.5, 0), "left": (0, 0.5), "right": (1, 0.5),
     "top-left": (0, 1), "top-right": (1, 1), "bottom-left": (0, 0), "bottom-right": (1, 0),
 }
+# Edges by name: an element pinned there spans the parent's width, less the size's (negative) x.
+EDGES = {"bottom-wide": ((0, 0), (1, 0))}
 
 
 def rect(obj, anchor="center", pos=(0, 0), size=(100, 100), pivot=None, scale=None, stretch=False):
-    """Gives an element its rectangle: pinned at `anchor` (or stretched over the parent)."""
+    """Gives an element its rectangle: pinned at `anchor`, along an edge or stretched over the parent."""
     if stretch:
         fields = dict(anchorMin=[0, 0], anchorMax=[1, 1], pivot=[0.5, 0.5], anchoredPosition=[0, 0], size=[0, 0])
     else:
-        a = list(ANCHORS[anchor])
-        fields = dict(anchorMin=a, anchorMax=a, pivot=list(pivot or a), anchoredPosition=list(pos), size=list(size))
+        low, high = EDGES[anchor] if anchor in EDGES else (ANCHORS[anchor], ANCHORS[anchor])
+        middle = [(l + h) / 2 for l, h in zip(low, high)]
+        fields = dict(anchorMin=list(low), anchorMax=list(high), pivot=list(pivot or middle), anchoredPosition=list(pos),
+                      size=list(size))
     if scale:
         fields["localScale"] = list(scale)
     obj.add("RectTransform", **fields)
