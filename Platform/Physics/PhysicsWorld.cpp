@@ -1,6 +1,7 @@
 #include "Platform/Physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include <BulletCollision/CollisionShapes/btScaledBvhTriangleMeshShape.h>
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
@@ -262,13 +263,19 @@ void PhysicsWorld::SyncBody(Body& b, bool checkShape) {
   b.version = version;
   const WorldShape w = ResolveShape(b.desc, transform);
   reshape = reshape || w.scale != b.world.scale;
+  // A transform is bumped when a parent moves or a pose is set to what it was; more than half the
+  // bumps (pickups, notebooks) leave the collider where it was, and its box need not be redone.
+  const bool samePose = !reshape && std::memcmp(&w.position, &b.world.position, sizeof w.position) == 0 &&
+                        std::memcmp(&w.rotation, &b.world.rotation, sizeof w.rotation) == 0;
   b.world = w;
   if (reshape) {
     b.shape = MakeShape(b);
     b.object.setCollisionShape(b.shape.get());
   }
-  b.object.setWorldTransform(btTransform(ToBt(w.rotation), ToBt(w.position)));
-  if (b.object.getBroadphaseHandle()) world_.updateSingleAabb(&b.object);
+  if (!samePose) {
+    b.object.setWorldTransform(btTransform(ToBt(w.rotation), ToBt(w.position)));
+    if (b.object.getBroadphaseHandle()) world_.updateSingleAabb(&b.object);
+  }
   if (moved && (!b.ownerKnown || b.ownerParents != Transform::parentChangeCount())) FindOwner(b);
 }
 
@@ -458,6 +465,7 @@ PhysicsWorld::MoveResult PhysicsWorld::Move(Collider& collider, const Vector3& m
 
 Vector3 PhysicsWorld::Depenetrate(Body& b, Vector3 position, CollisionFlags& flags) {
   const btQuaternion rotation = ToBt(b.world.rotation);
+  bool pushed = false;
   for (int i = 0; i < 4; ++i) {
     b.object.setWorldTransform(btTransform(rotation, ToBt(position)));
     PenetrationCallback overlap(&b);
@@ -466,7 +474,10 @@ Vector3 PhysicsWorld::Depenetrate(Body& b, Vector3 position, CollisionFlags& fla
     const Vector3 push = glm::normalize(FromBt(overlap.push));
     position += push * (kSkin - overlap.deepest);
     flags = CollisionFlags(flags | Classify(push));
+    pushed = true;
   }
+  // Back where its box says it is: a sync that finds the pose unchanged leaves the object be.
+  if (pushed) b.object.setWorldTransform(btTransform(rotation, ToBt(b.world.position)));
   return position;
 }
 

@@ -134,6 +134,11 @@ TEST(Raycast, FollowsWhatGameCodeChangesWithinTheFrame) {
   EXPECT_NEAR(Physics::Raycast(Vector3(0), math::kForward)->distance, 4.5f, 1e-4f);
   box.transform().SetLocalScale({1, 1, 3});
   EXPECT_NEAR(Physics::Raycast(Vector3(0), math::kForward)->distance, 3.5f, 1e-4f);
+  box.transform().SetRotation(math::Euler(0, 90, 0));
+  EXPECT_NEAR(Physics::Raycast(Vector3(0), math::kForward)->distance, 4.5f, 1e-4f) << "turned where it stands";
+  box.transform().SetRotation(Quaternion(1, 0, 0, 0));
+  box.transform().SetPosition({0, 0, 5});
+  EXPECT_NEAR(Physics::Raycast(Vector3(0), math::kForward)->distance, 3.5f, 1e-4f) << "set again to where it is";
   box.layer = 2;
   EXPECT_EQ(HitName(Physics::Raycast(Vector3(0), math::kForward)), "child");
   world.Object("parent").transform().SetPosition({0, 0, -10});
