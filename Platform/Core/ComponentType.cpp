@@ -32,6 +32,12 @@ const ComponentType* ComponentType::Find(const std::string& name) {
   return it == ByName().end() ? nullptr : it->second;
 }
 
+std::string ComponentType::NameOf(const std::type_info& id) {
+  for (const auto& [name, type] : ByName())
+    if (type->id == id) return name;
+  return detail::ReadableTypeName(id);
+}
+
 void ComponentType::SetName(const ComponentType& type, const std::string& name) {
   auto& index = ByName();
   auto it = index.find(type.name);

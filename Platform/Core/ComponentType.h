@@ -16,8 +16,10 @@ struct ComponentType {
   std::string name;
   std::type_index id = typeid(void);
   uint32_t hooks = 0;
-  std::function<std::unique_ptr<Component>()> create;  // empty for abstract types
-  std::function<std::unique_ptr<Component>(const Component&)> clone;
+  // Plain functions rather than std::function: every file that names a component type makes its
+  // ComponentType, and a callable object per type would cost much of the build.
+  std::unique_ptr<Component> (*create)() = nullptr;  // null for abstract types
+  std::unique_ptr<Component> (*clone)(const Component&) = nullptr;
 
   // This type or one derived from it. The answer is kept for each exact type met: a failing
   // dynamic_cast walks the whole class tree, and the frame asks this of thousands of components.
@@ -29,6 +31,8 @@ struct ComponentType {
   template <class T>
   static const ComponentType& Of();
   static const ComponentType* Find(const std::string& name);
+  // The name Of<T>().name has, without making T's ComponentType: the registered one, else T's own.
+  static std::string NameOf(const std::type_info& id);
   static void SetName(const ComponentType& type, const std::string& name);
 
  private:

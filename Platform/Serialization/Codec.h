@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -176,20 +177,23 @@ struct Codec<Ref<SceneObject>> {
   static Json Write(const Ref<SceneObject>& r) { return r ? Json(r->name) : Json(nullptr); }
 };
 
+namespace detail {
+// The component of the object that j names (null for null) that is one of isInstance's type; a
+// FieldError naming that type when the object has none. Out of line, so a reference field costs
+// its component type nothing but the test.
+Component* ReadComponentOf(const Json& j, ReadContext& ctx, bool (*isInstance)(const Component&),
+                           const std::type_info& type);
+template <class T>
+bool IsInstance(const Component& c) {
+  return dynamic_cast<const T*>(&c) != nullptr;
+}
+}  // namespace detail
+
 // A component reference names the object; the reference is that object's component of the type.
 template <class T>
 struct Codec<Ref<T>, std::enable_if_t<std::is_base_of_v<Component, T>>> {
   static void Read(Ref<T>& out, const Json& j, ReadContext& ctx) {
-    Ref<SceneObject> o;
-    Codec<Ref<SceneObject>>::Read(o, j, ctx);
-    if (!o) {
-      out = nullptr;
-      return;
-    }
-    T* c = o->GetComponent<T>();
-    if (!c)
-      throw FieldError("object \"" + j.get<std::string>() + "\" has no " + ComponentType::Of<T>().name);
-    out = c;
+    out = static_cast<T*>(detail::ReadComponentOf(j, ctx, &detail::IsInstance<T>, typeid(T)));
   }
   static Json Write(const Ref<T>& r) { return r ? Json(r->name()) : Json(nullptr); }
 };

@@ -1,6 +1,7 @@
 #pragma once
 // The field and operation registry: one description per component type that serves scene files,
 // template copies, the runner's watch/set/call and the calls bound to UI events.
+#include <cstring>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -81,29 +82,97 @@ ArgType<A> ReadArgument(const Json& j, ReadContext& ctx) {
   }
 }
 
-// The field accessors are types of their own rather than lambdas, so that every field of one
-// component with the same type shares one instantiation: lambdas would make one per field, and
-// the registrations would cost most of the build.
-template <class T, class M>
-struct ReadMember {
-  M T::*member;
-  void operator()(Component& c, const Json& j, ReadContext& ctx) const { Codec<M>::Read(static_cast<T&>(c).*member, j, ctx); }
+// A pointer to a member (data or function) of any type, kept as bytes, so that one plain callable
+// serves every field and operation and the registrations instantiate no callable object each.
+class MemberSlot {
+ public:
+  template <class P>
+  explicit MemberSlot(P pointer) {
+    static_assert(std::is_member_pointer_v<P> && sizeof(P) <= sizeof(bytes_));
+    std::memcpy(bytes_, &pointer, sizeof pointer);
+  }
+  template <class P>
+  P Get() const {
+    P pointer;
+    std::memcpy(&pointer, bytes_, sizeof pointer);
+    return pointer;
+  }
+
+ private:
+  alignas(void*) unsigned char bytes_[2 * sizeof(void*)];
+};
+
+// How a value of one C++ type is read, written and, for references, followed: one table of plain
+// functions per value type, shared by every field of that type.
+struct ValueCodec {
+  void (*read)(void* value, const Json& j, ReadContext& ctx);
+  Json (*write)(const void* value);
+  Component* (*follow)(const void* value);  // component references only
+  bool (*isSet)(const void* value);         // references only
+};
+
+template <class M>
+void ReadValue(void* value, const Json& j, ReadContext& ctx) {
+  Codec<M>::Read(*static_cast<M*>(value), j, ctx);
+}
+template <class M>
+Json WriteValue(const void* value) {
+  return Codec<M>::Write(*static_cast<const M*>(value));
+}
+template <class M>
+Component* FollowValue(const void* value) {
+  return static_cast<const M*>(value)->get();
+}
+template <class M>
+bool ValueIsSet(const void* value) {
+  return static_cast<bool>(*static_cast<const M*>(value));
+}
+template <class M>
+constexpr ValueCodec MakeValueCodec() {
+  ValueCodec codec{&ReadValue<M>, &WriteValue<M>, nullptr, nullptr};
+  if constexpr (IsComponentRef<M>::value) codec.follow = &FollowValue<M>;
+  if constexpr (IsReference<M>::value) codec.isSet = &ValueIsSet<M>;
+  return codec;
+}
+template <class M>
+inline constexpr ValueCodec kValueCodec = MakeValueCodec<M>();
+
+// The value types most fields have are read and written by code built once, in Registry.cpp.
+#define ZUDAV_COMMON_VALUE_TYPES(X) \
+  X(bool) X(int) X(float) X(std::string) X(Vector2) X(Vector3) X(Vector4) X(Quaternion) X(Ref<SceneObject>) \
+  X(std::vector<Ref<SceneObject>>)
+#define ZUDAV_DECLARE_VALUE_CODEC(M)                                         \
+  extern template void ReadValue<M>(void*, const Json&, ReadContext&);       \
+  extern template Json WriteValue<M>(const void*);
+ZUDAV_COMMON_VALUE_TYPES(ZUDAV_DECLARE_VALUE_CODEC)
+#undef ZUDAV_DECLARE_VALUE_CODEC
+
+// A data member of a component: where it is found in one, and how its value is read and written.
+struct MemberField {
+  const ValueCodec* codec;
+  void* (*locate)(const Component& c, const MemberSlot& member);
+  MemberSlot member;
 };
 template <class T, class M>
-struct WriteMember {
-  M T::*member;
-  Json operator()(const Component& c) const { return Codec<M>::Write(static_cast<const T&>(c).*member); }
+void* LocateMember(const Component& c, const MemberSlot& member) {
+  return const_cast<M*>(&(static_cast<const T&>(c).*member.Get<M T::*>()));
+}
+void AddField(TypeInfo& info, const std::string& name, const MemberField& field);
+
+// A member function of a component called with the operation's argument read for it, if it takes one.
+struct MemberCall {
+  void (*call)(Component& c, const MemberSlot& function, const Json& arg, ReadContext& ctx);
+  MemberSlot function;
 };
-template <class T, class M>
-struct FollowMember {
-  M T::*member;
-  Component* operator()(const Component& c) const { return (static_cast<const T&>(c).*member).get(); }
-};
-template <class T, class M>
-struct MemberIsSet {
-  M T::*member;
-  bool operator()(const Component& c) const { return static_cast<bool>(static_cast<const T&>(c).*member); }
-};
+template <class T, class R>
+void CallMember(Component& c, const MemberSlot& function, const Json&, ReadContext&) {
+  (static_cast<T&>(c).*function.Get<R (T::*)()>())();
+}
+template <class T, class R, class A>
+void CallMemberWith(Component& c, const MemberSlot& function, const Json& arg, ReadContext& ctx) {
+  (static_cast<T&>(c).*function.Get<R (T::*)(A)>())(ReadArgument<A>(arg, ctx));
+}
+void AddOperation(TypeInfo& info, const std::string& name, bool takesArgument, const MemberCall& call);
 }  // namespace detail
 
 // Fluent registration of one component type:
@@ -124,10 +193,8 @@ class TypeRegistration {
 
   template <class M>
   TypeRegistration& Field(const std::string& name, M T::*member) {
-    FieldInfo field{name, detail::ReadMember<T, M>{member}, detail::WriteMember<T, M>{member}, nullptr};
-    if constexpr (detail::IsComponentRef<M>::value) field.follow = detail::FollowMember<T, M>{member};
-    if constexpr (detail::IsReference<M>::value) field.isSet = detail::MemberIsSet<T, M>{member};
-    info_.fields.push_back(std::move(field));
+    detail::AddField(info_, name,
+                     detail::MemberField{&detail::kValueCodec<M>, &detail::LocateMember<T, M>, detail::MemberSlot(member)});
     return *this;
   }
 
@@ -156,15 +223,13 @@ class TypeRegistration {
 
   template <class R>
   TypeRegistration& Operation(const std::string& name, R (T::*fn)()) {
-    info_.operations.push_back(
-        OperationInfo{name, false, [fn](Component& c, const Json&, ReadContext&) { (static_cast<T&>(c).*fn)(); }});
+    detail::AddOperation(info_, name, false, detail::MemberCall{&detail::CallMember<T, R>, detail::MemberSlot(fn)});
     return *this;
   }
   template <class R, class A>
   TypeRegistration& Operation(const std::string& name, R (T::*fn)(A)) {
-    info_.operations.push_back(OperationInfo{name, true, [fn](Component& c, const Json& j, ReadContext& ctx) {
-                                               (static_cast<T&>(c).*fn)(detail::ReadArgument<A>(j, ctx));
-                                             }});
+    detail::AddOperation(info_, name, true,
+                         detail::MemberCall{&detail::CallMemberWith<T, R, A>, detail::MemberSlot(fn)});
     return *this;
   }
 
