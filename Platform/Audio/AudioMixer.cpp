@@ -67,21 +67,34 @@ bool AudioMixer::MixVoice(Voice& voice, float* out, int frames, float pitch, boo
   if (clip.samples == 0) return false;
   const float level = VoiceLevel(voice, volumes);
   const double step = static_cast<double>(pitch) * clip.frequency / AudioMixer::kSampleRate;
-  for (int f = 0; f < frames; ++f) {
-    if (voice.position >= clip.samples) {
-      if (!loop) return false;
-      voice.position = std::fmod(voice.position, clip.samples);
+  // A loop of its own for each way of adding, and for adding nothing: most sources are moved on
+  // unheard, a step at a time so that they come out where mixing would have left them.
+  const auto run = [&](auto add) {
+    for (int f = 0; f < frames; ++f) {
+      if (voice.position >= clip.samples) {
+        if (!loop) return false;
+        voice.position = std::fmod(voice.position, clip.samples);
+      }
+      add(f);
+      voice.position += step;
     }
-    if (out && clip.channels == 1) {
+    return true;
+  };
+  bool playing;
+  if (!out) {
+    playing = run([](int) {});
+  } else if (clip.channels == 1) {
+    playing = run([&](int f) {
       const float v = level * SampleAt(clip, voice.position, 0, loop);  // heard on both sides
       for (int c = 0; c < AudioMixer::kChannels; ++c) out[f * AudioMixer::kChannels + c] += v;
-    } else if (out) {
+    });
+  } else {
+    playing = run([&](int f) {
       for (int c = 0; c < AudioMixer::kChannels; ++c)
         out[f * AudioMixer::kChannels + c] += level * SampleAt(clip, voice.position, c, loop);
-    }
-    voice.position += step;
+    });
   }
-  return loop || voice.position < clip.samples;
+  return playing && (loop || voice.position < clip.samples);
 }
 
 float AudioMixer::VoiceLevel(const Voice& voice, const MixerVolumes& volumes) {
