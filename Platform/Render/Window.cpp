@@ -8,6 +8,9 @@
 #include "Platform/Core/Log.h"
 #include "Platform/Core/Screen.h"
 
+// Last: Xlib's names and macros (Window, None, Bool) would otherwise reach the headers above.
+#include <SDL_syswm.h>
+
 namespace zudav {
 
 std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
@@ -55,18 +58,60 @@ Window::~Window() {
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+namespace {
+// How long a window manager may take to give the window the whole display.
+constexpr Uint64 kFullscreenGraceMs = 1000;
+}  // namespace
+
 void Window::BeginFrame(bool allowVSync) {
   if (Screen::fullScreen != fullScreen_) {
     fullScreen_ = Screen::fullScreen;
     if (SDL_SetWindowFullscreen(window_, fullScreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
       Log::Warning(std::string("The window mode could not be changed: ") + SDL_GetError());
+    fullScreenAskedAt_ = fullScreen_ ? SDL_GetTicks64() : 0;
   }
+  if (fullScreenAskedAt_ && SDL_GetTicks64() - fullScreenAskedAt_ > kFullscreenGraceMs) ConfirmFullscreen();
   SDL_GL_GetDrawableSize(window_, &Screen::width, &Screen::height);
   const int interval = allowVSync && Application::vSyncCount > 0 ? 1 : 0;
   if (interval != swapInterval_) {
     swapInterval_ = interval;
     if (SDL_GL_SetSwapInterval(interval) != 0 && interval) Log::Info("Vertical sync is not available here");
   }
+}
+
+namespace {
+// The window's size as the X server has it; false where that cannot be asked (not X11). Xlib is
+// SDL's to load: it is looked up in the library SDL already has, not linked.
+bool ServerSize(SDL_Window* window, int& width, int& height) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return false;
+  static void* const xlib = SDL_LoadObject("libX11.so.6");
+  static const auto getGeometry =
+      xlib ? reinterpret_cast<decltype(&XGetGeometry)>(SDL_LoadFunction(xlib, "XGetGeometry")) : nullptr;
+  ::Window root;
+  int x, y;
+  unsigned w, h, border, depth;
+  if (!getGeometry || !getGeometry(info.info.x11.display, info.info.x11.window, &root, &x, &y, &w, &h, &border, &depth))
+    return false;
+  width = static_cast<int>(w);
+  height = static_cast<int>(h);
+  return true;
+}
+}  // namespace
+
+// Without a window manager that offers fullscreen (a bare X server), SDL takes the display's size
+// for the window's while the window keeps its own, and the game would lay out and draw for a
+// screen it does not have.
+void Window::ConfirmFullscreen() {
+  fullScreenAskedAt_ = 0;
+  int believedW = 0, believedH = 0, realW = 0, realH = 0;
+  SDL_GetWindowSize(window_, &believedW, &believedH);
+  if (!ServerSize(window_, realW, realH) || (realW == believedW && realH == believedH)) return;
+  SDL_SetWindowFullscreen(window_, 0);
+  SDL_SetWindowSize(window_, realW, realH);  // what SDL takes the window's size to be, put right
+  Screen::fullScreen = fullScreen_ = false;
+  Log::Warning("Fullscreen was not granted (it needs a window manager that offers it); the game stays in its window");
 }
 
 void Window::Handle(const SDL_Event& event) {

@@ -2,6 +2,7 @@
 // The game's window: SDL2 with an OpenGL 3.3 core context (through libepoxy), windowed or
 // fullscreen, resizable. It keeps Screen's size equal to what is drawn and honours the
 // application's vertical sync setting.
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -34,10 +35,12 @@ class Window {
 
  private:
   Window(SDL_Window* window, void* context) : window_(window), context_(context) {}
+  void ConfirmFullscreen();
   SDL_Window* window_;
   void* context_;  // SDL_GLContext
   int swapInterval_ = -1;
   bool fullScreen_ = false;
+  uint64_t fullScreenAskedAt_ = 0;  // SDL ticks of a fullscreen request not yet seen granted
 };
 
 }  // namespace zudav
