@@ -64,6 +64,8 @@ size_t SkipBlanks(const std::string& text, size_t i) {
 }  // namespace
 
 Json ParseJsonWithComments(const std::string& text) {
+  // An editor's "Unicode" is often UTF-16, whose first bytes would read as a syntax error.
+  if (text.starts_with("\xff\xfe") || text.starts_with("\xfe\xff")) throw JsonError("the file is UTF-16 text, not UTF-8", 1);
   if (auto at = TooDeep(text)) throw JsonError("nested deeper than " + std::to_string(kMaxDepth) + " levels", LineOfOffset(text, *at));
   try {
     return Json::parse(text, nullptr, true, true);

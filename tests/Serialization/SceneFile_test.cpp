@@ -118,6 +118,7 @@ TEST(SceneFile, AnErrorIsOneLineNamingFileLineObjectAndField) {
          for (int i = 0; i < 30000; ++i) nested += "{\"children\": [";
          return nested;
        }(), "Test.json:1: ", "nested deeper than 128 levels"},
+      {"a file saved as UTF-16", std::string("\xff\xfe{\0}\0", 6), "Test.json:1: ", "UTF-16 text, not UTF-8"},
       {"a null object entry", "{\"objects\": [\n{\"id\": \"a\"},\n null]}", "Test.json:3: entry 2 of \"objects\"",
        "must be a JSON object, not null"},
       {"a child entry that is a number", "{\"objects\": [{\"id\": \"a\"},\n{\"id\": \"b\", \"children\": [\n{\"name\": \"[x, y]\"},\n 5]}]}",
