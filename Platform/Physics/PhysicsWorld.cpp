@@ -242,8 +242,9 @@ void PhysicsWorld::Sync(bool checkShapes) {
   if (!checkShapes && changes == seenChanges_) return;
   seenChanges_ = changes;
   for (auto& b : bodies_) {
-    // Most bodies stand still; only a shape check or a move needs the whole look.
-    if (checkShapes || !b->shape || b->transform->version() != b->version) SyncBody(*b, checkShapes);
+    // Most bodies stand still and keep their shape; only a move or a new shape needs the whole look.
+    const bool moved = !b->shape || b->transform->version() != b->version;
+    if (moved || (checkShapes && !(b->collider->shape() == b->desc))) SyncBody(*b, checkShapes);
   }
 }
 
