@@ -80,13 +80,20 @@ GlDevice::~GlDevice() {
 
 // ---- resources -------------------------------------------------------------------------------
 
-GlProgram* GlDevice::Program(const std::string& vertexFile, const std::string& fragmentFile, bool graded) {
-  const std::string key = vertexFile + "|" + fragmentFile + (graded ? "|graded" : "");
+GlProgram* GlDevice::Program(const std::string& vertexFile, const std::string& fragmentFile, bool graded,
+                             const std::map<std::string, int>& constants) {
+  std::string key = vertexFile + "|" + fragmentFile + (graded ? "|graded" : "");
+  std::vector<std::string> defines;
+  if (graded) defines.push_back("GRADED");
+  for (const auto& [name, value] : constants) {
+    key += "|" + name + "=" + std::to_string(value);
+    defines.push_back(name + " " + std::to_string(value));
+  }
   auto it = programs_.find(key);
   if (it != programs_.end()) return it->second.get();
   std::unique_ptr<GlProgram> program;
   try {
-    program = GlProgram::Load(vertexFile, fragmentFile, graded ? std::vector<std::string>{"GRADED"} : std::vector<std::string>{});
+    program = GlProgram::Load(vertexFile, fragmentFile, defines);
   } catch (const std::exception& e) {
     Log::Error(e.what());  // once: the failure is remembered as an empty entry
   }
@@ -101,8 +108,8 @@ GlProgram* GlDevice::SurfaceProgram(const std::string& shader, bool graded) {
   return it->second = p ? p : Program("Unlit.vert", "Unlit.frag", graded);
 }
 
-GlProgram* GlDevice::PassProgram(const std::string& shader, bool graded) {
-  if (GlProgram* p = Program("FullScreen.vert", shader + ".frag", graded)) return p;
+GlProgram* GlDevice::PassProgram(const Material& material, bool graded) {
+  if (GlProgram* p = Program("FullScreen.vert", material.shader + ".frag", graded, material.ints)) return p;
   return Program("FullScreen.vert", "Copy.frag", graded);
 }
 
@@ -442,7 +449,7 @@ void GlDevice::DrawPasses(const CameraFrame& camera, int width, int height) {
   for (const ImageOp& op : camera.imageOps)
     if (op.destination == camera.output) last = &op;
   for (const ImageOp& op : camera.imageOps) {
-    GlProgram* p = PassProgram(op.material.shader, op.grading.has_value());
+    GlProgram* p = PassProgram(op.material, op.grading.has_value());
     if (!p) continue;
     const GLuint source = ImageOf(op.source, width, height).color;
     glBindFramebuffer(GL_FRAMEBUFFER, &op == last ? 0 : ImageOf(op.destination, width, height).fbo);

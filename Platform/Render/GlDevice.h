@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -56,10 +57,14 @@ class GlDevice : public GraphicsDevice {
     Color color;
   };
 
-  // `graded`: the variant that grades what it writes (see ColorGrading).
-  GlProgram* Program(const std::string& vertexFile, const std::string& fragmentFile, bool graded = false);
+  // `graded`: the variant that grades what it writes (see ColorGrading). `constants`: macros of
+  // those names and values, one program per set of values.
+  GlProgram* Program(const std::string& vertexFile, const std::string& fragmentFile, bool graded = false,
+                     const std::map<std::string, int>& constants = {});
   GlProgram* SurfaceProgram(const std::string& shader, bool graded);
-  GlProgram* PassProgram(const std::string& shader, bool graded);
+  // A pass's integer parameters are constants of its program: a software rasteriser pays more for
+  // a loop whose length it reads at run time than for what the loop does.
+  GlProgram* PassProgram(const Material& material, bool graded);
   void SetGrading(GlProgram& program, const std::optional<ColorGrading>& grading) const;
   const GpuMesh& Upload(const std::shared_ptr<Mesh>& mesh);
   GLuint TextureOf(const std::shared_ptr<Texture>& texture);

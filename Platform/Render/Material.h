@@ -1,7 +1,7 @@
 #pragma once
 // How a surface or an image pass looks: a shader (a pair of GLSL files under Shaders/), a main
 // texture and colour, whether the scene's ambient light tints it, and named parameters that the
-// shader reads as uniforms of the same names. File: {"shader": "Unlit", "texture": "Textures/Wall.png",
+// shader reads as uniforms of the same names (an image pass's ints as macros: see GlDevice). File: {"shader": "Unlit", "texture": "Textures/Wall.png",
 // "color": [1, 1, 1, 1], "ambient": true, "floats": {"_BlurStrength": 0.02}, "ints": {"_Samples": 10}}.
 #include <map>
 #include <memory>

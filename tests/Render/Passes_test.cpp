@@ -14,9 +14,10 @@ struct ZoomBlur : ImageEffect {
     return m;
   }();
   float strength = 0;
+  int samples = 10;
   void OnRenderImage(const RenderImage& source, const RenderImage& destination) override {
     material->SetFloat("_BlurStrength", strength);
-    material->SetInt("_Samples", 10);
+    material->SetInt("_Samples", samples);
     Graphics::Blit(source, destination, *material);
   }
 };
@@ -54,6 +55,24 @@ TEST_F(PassTest, ZoomBlurDrawsTheMiddleOutwards) {
   blur.enabled = false;
   Draw();
   EXPECT_EQ(pixels_, sharp);
+}
+
+TEST_F(PassTest, ZoomBlurAveragesItsSampleCountOfTaps) {
+  // Right of the box, its taps run left into it: the last ones land on white, the first on black.
+  const int x = Screen::width / 2 + Screen::width / 5;
+  auto& blur = camera_->gameObject().AddComponent<ZoomBlur>();
+  blur.strength = 0.8f;
+  struct Case {
+    int samples;
+    int white;  // taps in the box
+  };
+  for (const Case& c : {Case{2, 1}, Case{3, 1}, Case{5, 2}, Case{1, 1}, Case{40, 10}}) {
+    SCOPED_TRACE(c.samples);
+    blur.samples = c.samples;
+    Draw();
+    const int taps = std::clamp(c.samples, 2, 30);
+    EXPECT_NEAR(At(x, Screen::height / 2).x, 255.0 * c.white / taps, 1.5);
+  }
 }
 
 TEST_F(PassTest, AnEffectThatBlitsNothingPassesTheImageOn) {

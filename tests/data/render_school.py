@@ -71,7 +71,7 @@ chase = [
         {"type": "TransitionController", "music": "chaseTransition", "gc": "flags", "pCam": "camera",
          "fovCurve": [[0, 0, 0, 0], [1, 1, 0, 0]]}]},
 ]
-chase_camera = [{"type": "ZoomBlurEffect", "blurMaterial": "Materials/ZoomBlur.json", "enabled": False},
+chase_camera = [{"type": "ZoomBlurEffect", "blurMaterial": "Materials/ZoomBlur.json", "samples": 6, "enabled": False},
                 {"type": "PulsingScript", "playerCamera": "camera", "velko": "flags", "zoomBlur": "camera",
                  "defaultFOV": 75, "pulseFOV": 68}]
 

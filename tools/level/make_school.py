@@ -195,8 +195,9 @@ def camera(s, pace):
     c.add("CameraScript", player=Ref(s.player), ps=Ref(s.player, "PlayerScript"), velko=Ref(s.velko),
           VelkoOffset=[0, 0.8, 3.5], initVelocity=pace.JUMP_VELOCITY, gravity=pace.JUMP_GRAVITY)
     # The blur before the grading: the grading then rides on the blur's pass (blurring and grading
-    # commute), where the other order would grade every surface as it is drawn and cost more.
-    c.add("ZoomBlurEffect", blurMaterial=Asset("Materials/ZoomBlur.json"), enabled=False)
+    # commute), where the other order would grade every surface as it is drawn and cost more. Six
+    # taps: at the chase's strength they stand at most three pixels apart, and each costs.
+    c.add("ZoomBlurEffect", blurMaterial=Asset("Materials/ZoomBlur.json"), samples=6, enabled=False)
     c.add("PostProcessLayer")
     c.add("PulsingScript", playerCamera=Ref(c, "Camera"), velko=Ref(s.velko, "VelkoScript"),
           zoomBlur=Ref(c, "ZoomBlurEffect"), defaultFOV=75, pulseFOV=68)
