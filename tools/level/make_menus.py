@@ -10,6 +10,7 @@ import sys
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 
 import debug  # noqa: E402
+import hud  # noqa: E402
 import ui  # noqa: E402
 from scene import command_line, ASSETS, Asset, Call, Obj, Ref, Writer, write_json, write_scene  # noqa: E402
 
@@ -402,6 +403,7 @@ def hospital(ending):
     c.add("MetinSecici", yazi=HOSPITAL_WORDS[ending], text=Ref(words, "Text"))
     words.add(shrink, yaziTransform=Ref(words, "RectTransform"), buton=Ref(back, "Button"),
               hastaneSahne=Ref(c, controller))
+    hud.add_captions(c)  # over the rest: the doctor speaks
     details = ("In the hospital", "The bad ending") if bad else ("In the hospital", "Hit by a car")
     return objects + [ui.event_system(), c, presence(*details)]
 
@@ -446,6 +448,7 @@ def secret():
     shaken = line.child(ui.text("line", "secret.line", size=(1000, 60), font_size=34,
                                 color=(0.8, 0.1, 0.1, 0.8)))
     shaken.add("ShakingScript", Intensity=3)
+    hud.add_captions(c)  # over the rest: the figure speaks
     settings = {"ambientLight": [0.3, 0.22, 0.28, 1], "fog": True, "fogColor": [0, 0, 0, 1], "fogDensity": 0.03}
     return objects + [figure, whisper, ui.event_system(), c, presence("Somewhere secret", "???")], settings
 

@@ -1,9 +1,17 @@
 // The game's own scenes, as a player meets them.
 #include <gtest/gtest.h>
 
+#include "Platform/Audio/AudioClip.h"
+#include "Platform/Audio/AudioListener.h"
+#include "Platform/Audio/AudioSource.h"
+#include "Platform/Core/Assets.h"
+#include "Platform/Core/Transform.h"
+#include "Platform/Core/World.h"
 #include "Platform/Presence/Presence.h"
 #include "Platform/Prefs/Prefs.h"
 #include "Presence/FakeDiscord.h"
+#include "Platform/UI/Text.h"
+#include "Scripts/Effects/CaptionScript.h"
 #include "Scripts/Menus/MenuClicks.h"
 #include "support/TestWorld.h"
 
@@ -41,6 +49,29 @@ TEST_F(GameScenesTest, EverySceneRunsCleanlyAndSaysWhereThePlayerIs) {
     EXPECT_FALSE(activity.value("state", "").empty());
   }
   for (const auto& line : world.log()) EXPECT_EQ(line.type, LogType::Info) << line.message;
+}
+
+TEST_F(GameScenesTest, EveryVoiceShowsItsCaptionWithCaptionsOn) {
+  Prefs::SetInt("Captions", 1);
+  for (const char* scene : kScenes) {
+    SCOPED_TRACE(scene);
+    Load(scene);
+    const Vector3 ears = FindObjectOfType<AudioListener>()->transform().position();
+    for (AudioSource* source : FindObjectsOfType<AudioSource>()) {
+      if (!source->clip || !source->clip->path.starts_with("Sounds/Voices/")) continue;
+      SCOPED_TRACE(source->clip->path);
+      const std::optional<Caption> caption = LoadCaption(source->clip->path);
+      ASSERT_TRUE(caption);
+      EXPECT_NE(Assets::ReadText(CaptionPath(source->clip->path)).find("\"tr\""), std::string::npos) << "in Turkish too";
+      auto* captions = FindObjectOfType<CaptionScript>();
+      ASSERT_TRUE(captions);
+      source->transform().SetPosition(ears);  // within any caption's range
+      source->Play();
+      world.Step();
+      EXPECT_NE(captions->captionText->text.find(caption->text), std::string::npos);
+      source->Stop();
+    }
+  }
 }
 
 TEST_F(GameScenesTest, TheWarningLeadsToTheMenuAndTheMenuIntoAGame) {
