@@ -81,6 +81,11 @@ constexpr float kShieldClear = 7;         // from the bot: past the shield's hol
 constexpr float kInterceptStep = 5;
 constexpr float kRunFrom = 30;            // stamina below which a flight eats the energy bar
 constexpr float kReserve = 60;            // a hurry keeps this much for a flight
+constexpr float kHeldJustNow = 1;         // seconds: a catch this soon after a hold is the hold's
+constexpr float kShieldRest = 3;          // seconds of the shield's five the bot walks under it
+constexpr float kSprayReach = 10;         // items act on what the bot aims at from this near
+constexpr float kAimedWithin = 5;         // degrees
+constexpr float kPlaytimeWatch = 90;      // Playtime in view this close is about to see the bot
 
 float Yaw(const Vector3& direction) { return glm::degrees(std::atan2(direction.x, direction.z)); }
 
@@ -180,9 +185,18 @@ bool SchoolPlay::Step() {
   const float dt = Time::deltaTime;
   now_ += dt;
   FindShieldStarts();
+  if (!ShieldOn()) shieldSince_ = now_;
   Measure(dt);
   wantsToMove_ = false;
   input_.Turn(0);
+  if (player_->jumpRope) lastRope_ = now_;
+  if (player_->hugging || player_->sweeping) lastCarried_ = now_;
+  if (player_->gameOver && !caughtTold_) {
+    // What held or carried the bot just before, to tell a chase lost from a trap.
+    caughtTold_ = true;
+    const char* heldBy = now_ - lastRope_ < kHeldJustNow ? "rope" : now_ - lastCarried_ < kHeldJustNow ? "carried" : "";
+    Decide("caught", {{"goal", goal_.kind}, {"held_by", heldBy}, {"stamina", player_->stamina}});
+  }
   if (Time::timeScale == 0 || player_->gameOver) {
     input_.ReleaseAll();
     return true;
@@ -194,7 +208,7 @@ bool SchoolPlay::Step() {
     wantsToMove_ = true;  // the hold measure counts the rope
     return true;
   }
-  UseItems();
+  if (UseItems()) return true;  // stands to aim the item
 
   const bool goalDone = goal_.object && (!goal_.object->activeInHierarchy() || goal_.object->transform().position().y < 0);
   const Goal goal = goalDone || goalChosenAt_ < 0 || now_ - lastChoice_ >= kChooseEvery ? ChooseGoal() : goal_;
@@ -271,6 +285,10 @@ bool SchoolPlay::Watched(const std::string& name) const {
   return SeesPlayer(at, player_->transform().position() - at);
 }
 
+// The shield keeps the hunters off while it is on; the bot walks then, so that the bar fills, but
+// runs again before it goes off, so that the hunter is not at its side when it does.
+bool SchoolPlay::Sheltered() const { return ShieldOn() && now_ - shieldSince_ < kShieldRest; }
+
 bool SchoolPlay::ShieldOn() const {
   auto* shield = FindObjectOfType<TehlikeKoruyucu>();
   return shield && shield->kalkan && shield->kalkan->enabled;
@@ -319,10 +337,27 @@ bool SchoolPlay::Threatened() const {
   return FlatDistance(TeacherHeading(), here) < kHeardWithin && way < kComingWithin;
 }
 
+// Playtime, free to play, runs at the bot once she sees it near; her rope holds it for as long as
+// the teacher needs to come, so a careful bot leaves her view first.
+const PlaytimeScript* SchoolPlay::PlaytimeComing() const {
+  if (!careful_) return nullptr;
+  const auto* playtime = FindObjectOfType<PlaytimeScript>();
+  if (!playtime || !playtime->isActiveAndEnabled() || playtime->playCool > 0) return nullptr;
+  const Vector3 at = playtime->transform().position(), here = player_->transform().position();
+  if (playtime->playerSeen) return playtime;
+  return FlatDistance(at, here) < kPlaytimeWatch && SeesPlayer(at, here - at) ? playtime : nullptr;
+}
+
 SchoolPlay::Goal SchoolPlay::ChooseGoal() {
   lastChoice_ = now_;
-  if (Threatened()) lastThreat_ = now_;
-  if (Hunting() && now_ - lastThreat_ < kThreatLasts) {
+  if (Threatened()) {
+    lastThreat_ = now_;
+    fleeFrom_ = &teacher_->gameObject();
+  } else if (const PlaytimeScript* playtime = PlaytimeComing()) {
+    lastThreat_ = now_;
+    fleeFrom_ = &playtime->gameObject();
+  }
+  if (fleeFrom_ && fleeFrom_->activeInHierarchy() && now_ - lastThreat_ < kThreatLasts) {
     // Keep a flight goal until it is reached or a few seconds old, so that the bot does not dither
     // between two ways.
     if (goal_.kind == "flee" && now_ - goalChosenAt_ < kFleeFor &&
@@ -389,6 +424,7 @@ std::optional<SchoolPlay::Goal> SchoolPlay::NearPickup() {
     SceneObject& object = pickup->gameObject();
     const float detour = careful_ ? Detour(object.name) : kPickupDetour;
     if (detour <= 0 || !object.activeInHierarchy()) continue;
+    if (careful_ && Held(PickupItemId(object.name))) continue;  // one of a kind serves
     if (auto it = avoidUntil_.find(&object); it != avoidUntil_.end() && it->second > now_) continue;
     if (FlatDistance(here, object.transform().position()) >= detour - bestSpare) continue;
     const NavPath path = Way(object.transform().position());
@@ -451,9 +487,12 @@ bool SchoolPlay::ThroughDoor(const Vector3& from, const NavPath& path) const {
 // past it; not into a room, a dead end with the teacher at its door, unless the bot is in one.
 SchoolPlay::Goal SchoolPlay::FleeGoal() {
   const Vector3 here = player_->transform().position();
-  const Vector3 hunter = teacher_->transform().position();
-  const Vector3 eye = hunter + Vector3(0, kTeacherEye, 0);
-  const Vector3 heading = TeacherHeading();
+  const bool fromTeacher = teacher_ && fleeFrom_ == &teacher_->gameObject();
+  const Vector3 hunter = fleeFrom_->transform().position();
+  // The teacher looks from above its feet, Playtime from where she stands.
+  const Vector3 eye = hunter + Vector3(0, fromTeacher ? kTeacherEye : 0, 0);
+  const auto* agent = fleeFrom_->GetComponent<NavAgent>();
+  const Vector3 heading = agent ? agent->destination() : hunter;
   Goal best{"flee", nullptr, here + (here - hunter)};
   std::vector<Vector3> ends;
   for (int i = 0; i < kFleeDirections; ++i) {
@@ -466,13 +505,14 @@ SchoolPlay::Goal SchoolPlay::FleeGoal() {
     for (int i = 0; i < kHallwayLocations && i < static_cast<int>(wanderer->newLocation.size()); ++i)
       if (wanderer->newLocation[i]) ends.push_back(wanderer->newLocation[i]->transform().position());
   // A flight runs half the time and walks the other half while the bar fills.
-  const float pace = teacher_->speed * 2 / (player_->walkSpeed + player_->runSpeed);
+  const float pace = (fromTeacher ? teacher_->speed : std::max(agent ? agent->speed : 0.0f, player_->walkSpeed)) * 2 /
+                     (player_->walkSpeed + player_->runSpeed);
   const SceneObject* prize = FindObject("1st Prize");
   const SceneObject* sweeper = FindObject("Gotta Sweep");
   const SceneObject* car = FindObject(kCar);
   // Playtime runs faster than the bot, and her rope holds it for the teacher: no way past her.
   const auto* playtime = FindObjectOfType<PlaytimeScript>();
-  const bool playful = playtime && playtime->isActiveAndEnabled() && playtime->playCool <= 0;
+  const bool playful = fromTeacher && playtime && playtime->isActiveAndEnabled() && playtime->playCool <= 0;
   const auto* playAgent = playful ? playtime->GetComponent<NavAgent>() : nullptr;
   const float playPace = playAgent ? std::max(playAgent->speed, player_->walkSpeed) * 2 / (player_->walkSpeed + player_->runSpeed) : 0;
   std::vector<Vector3> vestibules;
@@ -490,7 +530,7 @@ SchoolPlay::Goal SchoolPlay::FleeGoal() {
     float score = lead + std::min(passes, 20.0f) + Jitter() / 3;
     if (Intercepted(here, mine, hunter, pace)) score -= kDeadEnd;
     if (!InView(eye, c)) score += kHiddenWorth;
-    if (FlatDistance(heading, hunter) > kCornerReached && !InView(heading + Vector3(0, kTeacherEye, 0), c)) score += kHiddenWorth / 2;
+    if (FlatDistance(heading, hunter) > kCornerReached && !InView(heading + (eye - hunter), c)) score += kHiddenWorth / 2;
     if (InRoom(c)) score -= kDeadEnd;
     // The exits' vestibules are dead ends too while their shutters are down.
     for (const Vector3& vestibule : vestibules)
@@ -541,8 +581,8 @@ void SchoolPlay::JumpTheRope() {
   input_.Hold(KeyFor(InputAction::Jump), swinging && camera->jumpHeight <= 0 && rope->ropePosition <= takeOff);
 }
 
-void SchoolPlay::UseItems() {
-  if (!careful_) return;
+bool SchoolPlay::UseItems() {
+  if (!careful_) return false;
   const Vector3 here = player_->transform().position();
   const bool hunted = Hunting() && teacher_->canChase;
   const float distance = hunted ? FlatDistance(here, teacher_->transform().position()) : INFINITY;
@@ -551,21 +591,29 @@ void SchoolPlay::UseItems() {
                        FlatDistance(here, prize->transform().position()) < kPrizeWithin;
   // What to use now, the first of these that is held: the soda at the teacher close by, the
   // teleporter when it is closer still, the energy bar and the sweet to keep running; against the
-  // robot racing at the bot, the scissors that make it spin or the boots that keep the bot's feet.
+  // robot racing at the bot, the boots that keep the bot's feet. The scissors are kept for the
+  // rope, which holds the bot far longer than the robot carries it.
   std::vector<int> wanted;
   if (distance < kSodaWithin && TeacherSees()) wanted.push_back(kSoda);
   if (distance < kTeleportWithin) wanted.push_back(kTeleporter);
   if (goal_.kind == "flee" && player_->stamina < kRunFrom) wanted.push_back(kEnergyBar);
   if (goal_.kind == "flee" && distance < kSodaWithin * 2) wanted.push_back(kSweet);
-  if (charged) wanted.push_back(kScissors);
   if ((charged || player_->hugging || player_->sweeping) && !player_->bootsActive) wanted.push_back(kBoots);
   for (const int item : wanted) {
     if (!Held(item)) continue;
-    if (item == kSoda) Face(teacher_->transform().position());
-    if (item == kScissors) Face(prize->transform().position());
+    if (item == kSoda) {
+      // The soda sprays where the bot looks: it stands and turns to the teacher first.
+      const Vector3 at = teacher_->transform().position();
+      input_.ReleaseAll();
+      Face(at);
+      const float current = math::EulerAngles(player_->transform().rotation()).y;
+      if (std::abs(math::DeltaAngle(current, Yaw(Flat(at - here)))) < kAimedWithin) UseHeld(item);
+      return true;
+    }
     UseHeld(item);
-    return;
+    return false;
   }
+  return false;
 }
 
 bool SchoolPlay::Held(int item) const { return std::find(gc_->item.begin(), gc_->item.end(), item) != gc_->item.end(); }
@@ -614,7 +662,9 @@ bool SchoolPlay::OpenDoorAhead(size_t next) {
   for (DoorScript* door : FindObjectsOfType<DoorScript>()) {
     if (!door->barrier || !door->barrier->enabled || door->DoorLocked() || !door->trigger) continue;
     const Vector3 at = door->transform().position();
-    const float reach = std::min(door->openingDistance, 12.0f) - 1;
+    // The spray acts from nearer than a hand opens the door.
+    const bool spray = careful_ && door->silentOpens <= 0 && Hunting() && Held(kDoorSpray);
+    const float reach = std::min(door->openingDistance, spray ? kSprayReach : 12.0f) - 1;
     if (FlatDistance(here, at) >= reach) continue;
     // Only a door on the way: a way through a doorway turns at its jambs, so one of the next two
     // corners, or the line to them, is in the door.
@@ -638,8 +688,7 @@ bool SchoolPlay::OpenDoorAhead(size_t next) {
     doorInWay_ = door;
     Face(at);
     const auto hit = CastAimingRay();
-    if (hit && hit->collider == door->trigger.get() && careful_ && door->silentOpens <= 0 && Hunting() &&
-        Held(kDoorSpray)) {
+    if (hit && hit->collider == door->trigger.get() && spray) {
       UseHeld(kDoorSpray);
     } else if (hit && hit->collider == door->trigger.get() && now_ - lastClick_ >= kClickEvery) {
       input_.Tap(KeyFor(InputAction::Interact));
@@ -724,8 +773,9 @@ void SchoolPlay::Follow(const Goal& goal) {
   // Nor does it run where the principal sees it, unless the teacher is at its heels: a detention
   // holds it in the office with the teacher told where.
   const float teacherWay = fleeing ? TeacherWay(here) : INFINITY;
-  const bool pressed = fleeing && (TeacherSees() || teacherWay < kRunWithin) && !ShieldOn() &&
-                       (teacherWay < kNearWithin / 2 || !Watched("Principal of the Thing"));
+  const bool fromTeacher = fleeFrom_ == (teacher_ ? &teacher_->gameObject() : nullptr);
+  const bool pressed = fleeing && (fromTeacher ? TeacherSees() || teacherWay < kRunWithin : PlaytimeComing() != nullptr) &&
+                       !Sheltered() && (teacherWay < kNearWithin / 2 || !Watched("Principal of the Thing"));
   const bool hurry = hunted && now_ - lastDoor_ < kHurryAfterDoor && player_->stamina > kReserve;
   running_ = (pressed || hurry) && player_->stamina > 0;
   input_.Hold(KeyFor(InputAction::Run), running_);

@@ -2,7 +2,7 @@
 // How the bot plays a school scene, one decision a frame: it walks the nav mesh to the nearest
 // notebook (or, in the finale, exit), turns with the mouse axis to face what it wants and clicks
 // it, opens the doors in its way, and — when careful — runs from the teacher once it sees it or
-// has it close. It reads the scene to decide and acts only through its input.
+// has it close, and from Playtime's view. It reads the scene to decide and acts only through its input.
 #include <functional>
 #include <map>
 #include <optional>
@@ -20,6 +20,7 @@ namespace zudav {
 
 class GameControllerScript;
 class PlayerScript;
+class PlaytimeScript;
 class SceneObject;
 class VelkoScript;
 
@@ -48,6 +49,7 @@ class SchoolPlay {
   NavPath Way(const Vector3& to) const;  // the bot's own, from where it stands
   void FindShieldStarts();
   bool ShieldOn() const;
+  bool Sheltered() const;
   bool Watched(const std::string& name) const;
   bool Hunting() const;
   bool TeacherSees() const;
@@ -55,6 +57,7 @@ class SchoolPlay {
   float TeacherWay(const Vector3& point) const;
   Vector3 TeacherHeading() const;  // where its agent goes
   bool Threatened() const;
+  const PlaytimeScript* PlaytimeComing() const;
   bool ThroughDoor(const Vector3& from, const NavPath& path) const;
   bool InRoom(const Vector3& point) const;
   Goal ChooseGoal();
@@ -70,7 +73,8 @@ class SchoolPlay {
   bool ClickWhenAimed(SceneObject& target, float reach);
   void Face(const Vector3& point);
   void JumpTheRope();
-  void UseItems();
+  // True while it stands to aim an item.
+  bool UseItems();
   bool Held(int item) const;
   bool UseHeld(int item);
   void Decide(const std::string& what, const JsonLine& details);
@@ -97,6 +101,10 @@ class SchoolPlay {
   std::map<const SceneObject*, float> jitters_;
   int exitsSeen_ = 0;
   double lastThreat_ = -100;
+  const SceneObject* fleeFrom_ = nullptr;  // the teacher or Playtime
+  double shieldSince_ = 0;  // when the shield last went on
+  double lastRope_ = -100, lastCarried_ = -100;
+  bool caughtTold_ = false;
   double lastClick_ = -1, lastDoor_ = -100, lastUse_ = -1, unstickUntil_ = -1;
   float unstickSide_ = 1;
   bool wantsToMove_ = false, running_ = false;
