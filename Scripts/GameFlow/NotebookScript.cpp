@@ -1,6 +1,7 @@
 #include "Scripts/GameFlow/NotebookScript.h"
 
 #include "Platform/Audio/AudioSource.h"
+#include "Platform/Core/Log.h"
 #include "Platform/Core/Time.h"
 #include "Platform/Core/World.h"
 #include "Platform/Input/Input.h"
@@ -46,7 +47,17 @@ void NotebookScript::Update() {
   up = false;
   respawnTime = kRespawnSeconds;
   gc->CollectNotebook();
-  MathGameScript* game = Instantiate(*learningGame).GetComponent<MathGameScript>();
+  SceneObject& copy = Instantiate(*learningGame);
+  MathGameScript* game = copy.GetComponent<MathGameScript>();
+  if (!game) {
+    // A template without its script (a modded prefab): the notebook counts, but no game can open.
+    // A template lives in a scene of its own, named by its prefab's path.
+    const Scene* from = learningGame->scene();
+    Log::Error("Notebook: the learning game \"" + (from ? from->name() : learningGame->name) +
+               "\" has no MathGameScript; none opens");
+    Destroy(copy);
+    return;
+  }
   game->gc = gc;
   game->velkoScript = bsc;
   game->playerPosition = player->transform().position();

@@ -41,6 +41,22 @@ TEST(Notebook, AClickCollectsANotebookNearerThanItsOpeningDistance) {
   }
 }
 
+// A learning game whose template lacks its script (a modded prefab) is named in an error, and the
+// game goes on with the notebook counted.
+TEST(Notebook, ALearningGameWithoutItsScriptIsAnErrorNotACrash) {
+  Json nb = ParseJsonWithComments(NotebookJson("nb"));
+  nb["components"][2]["learningGame"] = "emptyGame";
+  SchoolFixture s("story", "[" + nb.dump() + R"(, {"id": "emptyGame", "active": false}])");
+  s.world.Step();
+  s.world.Button("Fire1", true);
+  s.world.Step();
+  EXPECT_EQ(s.gc().notebooks, 1);
+  EXPECT_EQ(s.world.CountLog(LogType::Error), 1);
+  s.world.Button("Fire1", false);
+  s.world.Step();
+  EXPECT_EQ(Time::timeScale, 1);
+}
+
 TEST(Notebook, HoldingInteractCollectsItOnce) {
   SchoolFixture s("story", "[" + NotebookJson("nb") + "]");
   s.world.Step();
