@@ -187,6 +187,8 @@ class SceneReader : public ReadContext {
     const Located inPrefab{source, TextOf(root, "id", "", Located{source, "", where.label}), where.label};
     for (const char* list : {"components", "children"})
       if (root.contains(list) && !root[list].is_array()) Fail(inPrefab, list, "expected an array");
+    // The instance's entry is expanded once; a second level would be read as a plain entry.
+    if (root.contains("prefab")) Fail(inPrefab, "prefab", "a prefab's own entry cannot be an instance of a prefab");
     for (auto& [key, value] : entry.items()) {
       if (key == "prefab" || key == "id") continue;
       if ((key == "children" || key == "components") && !value.is_array()) Fail(where, key, "expected an array");

@@ -152,16 +152,21 @@ TEST(SceneFile, APrefabThatContainsItselfIsRefused) {
   test::TempDirectory::Write(dir / "Prefabs/Self.json", R"({"id": "s", "children": [{"id": "again", "prefab": "Prefabs/Self.json"}]})");
   test::TempDirectory::Write(dir / "Prefabs/A.json", R"({"id": "a", "children": [{"id": "b", "prefab": "Prefabs/B.json"}]})");
   test::TempDirectory::Write(dir / "Prefabs/B.json", R"({"id": "b", "children": [{"id": "a", "prefab": "Prefabs/A.json"}]})");
+  // Its own entry an instance of itself: read as a plain entry, it would lose what it names.
+  test::TempDirectory::Write(dir / "Prefabs/Root.json", R"({"id": "r", "prefab": "Prefabs/Root.json"})");
   world.UseAssets(dir / "");
-  for (const char* prefab : {"Prefabs/Self.json", "Prefabs/A.json"}) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"Prefabs/Self.json", "field \"prefab\": prefab \"Prefabs/Self.json\" contains an instance of itself"},
+      {"Prefabs/A.json", "field \"prefab\": prefab \"Prefabs/A.json\" contains an instance of itself"},
+      {"Prefabs/Root.json", "Assets/Prefabs/Root.json:1: object \"p\", field \"prefab\": a prefab's own entry cannot be an instance"},
+  };
+  for (const auto& [prefab, message] : cases) {
     SCOPED_TRACE(prefab);
     try {
-      ReadScene("Test", std::string(R"({"objects": [{"id": "p", "prefab": ")") + prefab + R"("}]})", "Test.json");
+      ReadScene("Test", R"({"objects": [{"id": "p", "prefab": ")" + prefab + R"("}]})", "Test.json");
       ADD_FAILURE() << "loaded";
     } catch (const SceneLoadError& e) {
-      EXPECT_NE(std::string(e.what()).find("field \"prefab\": prefab \"" + std::string(prefab) + "\" contains an instance of itself"),
-                std::string::npos)
-          << e.what();
+      EXPECT_NE(std::string(e.what()).find(message), std::string::npos) << e.what();
     }
   }
 }
