@@ -90,6 +90,13 @@ TEST_F(AssetFiles, BadFilesSayWhatIsWrong) {
   }
   std::ofstream(dir / "mesh.json") << R"({"positions": [0, 0, 0], "indices": [0, 0, 1]})";
   EXPECT_THROW(Assets::Load<Mesh>("mesh.json"), AssetError) << "an index past the positions";
+  std::ofstream(dir / "huge.json") << R"({"positions": [0, 0, 0, 1, 0, 0, 0, 1e39, 0], "indices": [0, 1, 2]})";
+  try {
+    Assets::Load<Mesh>("huge.json");
+    ADD_FAILURE() << "loaded";
+  } catch (const AssetError& e) {
+    EXPECT_THAT(e.what(), ::testing::HasSubstr("mesh \"huge.json\": \"positions\" element 7: expected a number from"));
+  }
   std::filesystem::remove_all(dir);
 }
 
