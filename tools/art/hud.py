@@ -239,10 +239,13 @@ def game_over_rare(s):
 
 
 def you_win(s):
+    # The bands overlap, and the first band and the grass reach past the picture's edges, by more
+    # than their wobble: a gap would leave clear pixels that show black (or sky under the grass).
     for i in range(36):
-        s.rect(-4, i * 8, 516, i * 8 + 9, mix((250, 200, 120), (140, 190, 240), 1 - i / 35), outline=None, wobble=0.8)
+        s.rect(-4, i * 8 if i else -4, 516, i * 8 + 12, mix((250, 200, 120), (140, 190, 240), 1 - i / 35), outline=None,
+               wobble=0.8)
     s.ellipse(256, 230, 60, 60, (255, 230, 140), outline=None)
-    s.shape([(0, 288), (0, 220), (512, 220), (512, 288)], (90, 150, 80), outline=None)
+    s.shape([(-4, 292), (-4, 220), (516, 220), (516, 292)], (90, 150, 80), outline=None)
     s.shape([(330, 220), (330, 120), (420, 90), (510, 120), (510, 220)], (160, 90, 70), width=1.8)
     s.rect(400, 160, 440, 220, (60, 40, 40), width=1.4)
 
