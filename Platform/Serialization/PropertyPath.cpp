@@ -237,6 +237,8 @@ void PropertyPath::Write(const Json& value) const {
       continue;
     }
     if (!field.read) Fail("\"" + parts_[i] + "\" is read-only");
+    // The loader refuses a scene without it, so the component tests it nowhere.
+    if (last && field.required && value.is_null()) Fail(info->name() + " cannot work without \"" + parts_[i] + "\"; it stays as it is");
     // A part of a plain value: change that part of the whole value and write the whole back.
     Json whole = value;
     if (!last) {

@@ -28,12 +28,20 @@ ZUDAV_REGISTER(PathProbe) {
       .Operation("Add", &PathProbe::Add);
 }
 
+// A component that cannot work without its reference: the loader insists on it, and so does `set`.
+struct NeedsPeer : Component {
+  Ref<PathProbe> peer;
+};
+
+ZUDAV_REGISTER(NeedsPeer) { Register<NeedsPeer>("NeedsPeer").Field("peer", &NeedsPeer::peer).Required(); }
+
 constexpr const char* kScene = R"({"objects": [
   {"id": "hidden", "name": "Hidden", "active": false, "components": [{"type": "PathProbe", "count": 9}]},
   {"id": "gc", "name": "Game Controller", "components": [{"type": "PathProbe", "count": 1, "next": "player"}]},
   {"id": "player", "name": "Player", "position": [0, 1, 0],
    "components": [{"type": "PathProbe", "count": 3, "offset": [1, 2, 3], "list": [7, 8]}]},
-  {"id": "door", "name": "Door.001"}
+  {"id": "door", "name": "Door.001"},
+  {"id": "keeper", "name": "Keeper", "active": false, "components": [{"type": "NeedsPeer", "peer": "player"}]}
 ]})";
 
 struct PathWorld : test::TestWorld {
@@ -139,6 +147,7 @@ TEST(PropertyPath, Errors) {
       {"Hidden.active", "yes"},
       {"Prefs.HighBooks", Json::array({1})},
       {"Prefs.HighBooks", 5000000000},
+      {"Keeper/NeedsPeer.peer", nullptr},
   };
   for (const auto& [path, value] : badWrites) {
     SCOPED_TRACE(path);
