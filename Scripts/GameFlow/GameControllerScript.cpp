@@ -68,7 +68,7 @@ void GameControllerScript::Start() {
   sceneName = SceneManager::activeSceneName();
   cullingMask = playerCamera->cullingMask;
   mode = Prefs::GetString("CurrentMode", "");
-  if (mode == "endless") velkoScrpt->endless = true;
+  if (mode == "endless" && velkoScrpt) velkoScrpt->endless = true;
   schoolMusic->Play();
   LockMouse();
   UpdateNotebookCount();
@@ -130,7 +130,7 @@ void GameControllerScript::HandleInput(InputManager& input) {
 // Runs on real time, since it holds the time scale at 0 itself: 0.5 falls by 0.5 a second.
 void GameControllerScript::GameOverCountdownStep() {
   const bool endless = mode == "endless";
-  if (endless && notebooks > settings::HighScore(highScoreKey) && !highScoreText->activeSelf())
+  if (endless && highScoreText && notebooks > settings::HighScore(highScoreKey) && !highScoreText->activeSelf())
     highScoreText->SetActive(true);
   Time::timeScale = 0;
   gameOverDelay -= Time::unscaledDeltaTime * 0.5f;
@@ -149,9 +149,9 @@ void GameControllerScript::GameOverCountdownStep() {
 }
 
 void GameControllerScript::UpdateNotebookCount() {
-  if (mode == "story") notebookCount->text = texts::Format("hud.notebooks.story", {std::to_string(notebooks)});
   // Endless mode has no total to reach, but the player still wants to see the count.
-  else if (mode == "endless") notebookCount->text = texts::Format("hud.notebooks.endless", {std::to_string(notebooks)});
+  const char* key = mode == "story" ? "hud.notebooks.story" : mode == "endless" ? "hud.notebooks.endless" : nullptr;
+  if (notebookCount && key) notebookCount->text = texts::Format(key, {std::to_string(notebooks)});
   if (notebooks == kStoryNotebooks && mode == "story") ActivateFinaleMode();
 }
 
@@ -165,13 +165,13 @@ void GameControllerScript::CollectNotebook() {
 
 void GameControllerScript::LockMouse() {
   if (learningActive) return;
-  cursorController->LockCursor();
+  if (cursorController) cursorController->LockCursor();
   mouseLocked = true;
   reticle->SetActive(true);
 }
 
 void GameControllerScript::UnlockMouse() {
-  cursorController->UnlockCursor();
+  if (cursorController) cursorController->UnlockCursor();
   mouseLocked = false;
   reticle->SetActive(false);
 }
@@ -218,7 +218,7 @@ void GameControllerScript::ActivateFinaleMode() {
 
 void GameControllerScript::GetAngry(float value) {
   if (!spoopMode) ActivateSpoopMode();
-  velkoScrpt->GetAngry(value);
+  if (velkoScrpt) velkoScrpt->GetAngry(value);
 }
 
 void GameControllerScript::ActivateLearningGame() {
@@ -239,7 +239,7 @@ void GameControllerScript::DeactivateLearningGame(SceneObject* subject) {
   if (player->stamina < 100) player->stamina = 100;
   if (!spoopMode) learnMusic->Stop();
   if (notebooks == 1 && !spoopMode) {
-    quarter->SetActive(true);
+    if (quarter) quarter->SetActive(true);
     tutorVelko->PlayOneShot(aud_Prize);
     return;
   }

@@ -383,6 +383,26 @@ TEST(GameController, EndlessModeTellsTheTeacher) {
   EXPECT_TRUE(s.gc().velkoScrpt->endless);
 }
 
+// The parts a scene may leave out (the count, the high-score line, the teacher's script, the cursor,
+// the prize quarter): the school plays on without them, from the start to the game over.
+TEST(GameController, PlaysOnWithoutThePartsASceneMayLeaveOut) {
+  SchoolFixture s("endless");
+  GameControllerScript& gc = s.gc();
+  gc.notebookCount = {};
+  gc.highScoreText = {};
+  gc.velkoScrpt = {};
+  gc.cursorController = {};
+  gc.quarter = {};
+  s.world.Step();
+  gc.notebooks = 1;
+  gc.ActivateLearningGame();
+  gc.DeactivateLearningGame(nullptr);
+  gc.GetAngry(1);
+  gc.player->gameOver = true;
+  s.world.Step(5, 0.25f);
+  EXPECT_EQ(s.Loads(), std::vector<std::string>{"GameOver"});
+}
+
 TEST(GameController, StartStateOfASchool) {
   SchoolFixture s("story");
   auto& camera = s.Get<Camera>("Main Camera");
