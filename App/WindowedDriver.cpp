@@ -50,6 +50,12 @@ void WindowedDriver::Run(Session& session) {
   auto device = std::make_unique<GlDevice>([&window] { window->Swap(); });
   GlDevice& gl = *device;
   render.UseDevice(std::move(device));
+  // The device's OpenGL objects go before the window's context does, however the run ends (a
+  // frame that throws, as a runner script's error does).
+  struct DeviceRelease {
+    RenderWorld& render;
+    ~DeviceRelease() { render.UseDevice(nullptr); }
+  } release{render};
   SdlInputDevice& input = engine.Get<InputSystem>().AddDevice<SdlInputDevice>();
   engine.Get<AudioMixer>().UseSoundCard();  // without one the mixer says so and runs silent
 
@@ -76,8 +82,6 @@ void WindowedDriver::Run(Session& session) {
     SavePng(options_.screenshot, shot.width, shot.height, shot.rgba);
   }
   gl.PresentPending();
-  // The device's OpenGL objects go before the window's context does.
-  render.UseDevice(nullptr);
 }
 
 }  // namespace zudav

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <sys/wait.h>
+
 #include "Platform/Core/Math.h"
 #include "Platform/Render/PngFile.h"
 
@@ -12,9 +14,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The windowed runner, as a player starts it: an assets folder of the test's scene and material
-// beside the game's own shaders, three frames, the last one saved.
-TEST(Screenshot, ShowsTheSceneAndItsText) {
+// An assets folder of the test's scene and material beside the game's own shaders.
+fs::path RenderAssets() {
   const fs::path dir = fs::temp_directory_path() / ("zudav_screenshot_" + std::to_string(::getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir);
@@ -22,6 +23,12 @@ TEST(Screenshot, ShowsTheSceneAndItsText) {
   fs::create_directory_symlink(data / "Scenes", dir / "Scenes");
   fs::create_symlink(data / "render_red.json", dir / "render_red.json");
   fs::create_directory_symlink(fs::path(ZUDAV_ASSETS_DIR) / "Shaders", dir / "Shaders");
+  return dir;
+}
+
+// The windowed runner, as a player starts it: three frames, the last one saved.
+TEST(Screenshot, ShowsTheSceneAndItsText) {
+  const fs::path dir = RenderAssets();
   const fs::path shot = dir / "shot.png";
   const std::string command = std::string(ZUDAV_BINARY) + " --assets " + dir.string() +
                               " --scene RenderShapes --frames 3 --size 320x240 --screenshot " + shot.string();
@@ -42,6 +49,20 @@ TEST(Screenshot, ShowsTheSceneAndItsText) {
   for (int y = 0; y < 60; ++y)
     for (int x = 0; x < w; ++x) white += at(x, y) == glm::ivec3(255, 255, 255);
   EXPECT_GT(white, 200) << "the title's glyphs";
+  fs::remove_all(dir);
+}
+
+// A runner script's error ends a windowed run as it ends a headless one: its line and exit code 2,
+// with the window's drawing objects let go while their context still stands.
+TEST(Screenshot, AWindowedRunEndedByAScriptErrorExitsCleanly) {
+  const fs::path dir = RenderAssets();
+  std::ofstream(dir / "bad.script") << "2 set Nobody/Transform.position [0,0,0]\n";
+  const std::string command = std::string(ZUDAV_BINARY) + " --assets " + dir.string() +
+                              " --scene RenderShapes --frames 5 --size 320x240 --script " + (dir / "bad.script").string() +
+                              " 2>/dev/null";
+  const int status = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(status)) << command;
+  EXPECT_EQ(WEXITSTATUS(status), 2);
   fs::remove_all(dir);
 }
 
