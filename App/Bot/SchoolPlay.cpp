@@ -59,7 +59,7 @@ constexpr float kThreatLasts = 2;         // seconds a flight goes on after the 
 constexpr float kRoomRisk = 1.5f;         // units of the bot's way a unit of the teacher's nearness costs
 constexpr float kDoorTooClose = 70;       // of the teacher's way to a door: the bot does not open it
 constexpr int kFleeDirections = 16;
-constexpr float kFleeNear = 30, kFleeFar = 60;
+constexpr float kFleeNear = 60, kFleeFar = 120;  // ends nearer keep the bot in the hallway the teacher sees
 constexpr float kHiddenWorth = 40;        // units of lead a flight's end out of the teacher's view is worth
 constexpr float kDeadEnd = 120;
 constexpr float kKeepCourse = 15;
@@ -80,7 +80,8 @@ constexpr int kShieldStarts = 8;
 constexpr float kShieldClear = 7;         // from the bot: past the shield's hole in the nav mesh          // centre to centre: the teacher's reach and the player's radius
 constexpr float kInterceptStep = 5;
 constexpr float kRunFrom = 30;            // stamina below which a flight eats the energy bar
-constexpr float kReserve = 60;            // a hurry keeps this much for a flight
+constexpr float kReserve = 60;            // a hurry keeps this much for a flight…
+constexpr float kErrandReserve = 80;      // …and the way to a notebook, an item or an exit this much
 constexpr float kHeldJustNow = 1;         // seconds: a catch this soon after a hold is the hold's
 constexpr float kShieldRest = 3;          // seconds of the shield's five the bot walks under it
 constexpr float kSprayReach = 10;         // items act on what the bot aims at from this near
@@ -765,8 +766,9 @@ void SchoolPlay::Follow(const Goal& goal) {
   input_.Hold(KeyFor(InputAction::MoveBackward), false);
   input_.Hold(KeyFor(InputAction::MoveLeft), unsticking && unstickSide_ < 0);
   input_.Hold(KeyFor(InputAction::MoveRight), unsticking && unstickSide_ > 0);
-  // Running is for a flight with the teacher in sight or close, and for getting out of a room whose
-  // door the teacher heard open; otherwise the bar fills for the next one. Holding the run key on an
+  // Running is for a flight with the teacher in sight or close, for getting out of a room whose
+  // door the teacher heard open, and in short bursts on the way to a goal, which keep most of the
+  // bar for the next flight; otherwise the bar fills. Holding the run key on an
   // empty bar would keep it from filling, so the bot lets go at 0.
   const bool hunted = careful_ && Hunting() && teacher_->canChase;
   // While the shield is on the teacher cannot come near enough to catch: a time to let the bar fill.
@@ -776,7 +778,9 @@ void SchoolPlay::Follow(const Goal& goal) {
   const bool fromTeacher = fleeFrom_ == (teacher_ ? &teacher_->gameObject() : nullptr);
   const bool pressed = fleeing && (fromTeacher ? TeacherSees() || teacherWay < kRunWithin : PlaytimeComing() != nullptr) &&
                        !Sheltered() && (teacherWay < kNearWithin / 2 || !Watched("Principal of the Thing"));
-  const bool hurry = hunted && now_ - lastDoor_ < kHurryAfterDoor && player_->stamina > kReserve;
+  const bool doorHeard = hunted && now_ - lastDoor_ < kHurryAfterDoor;
+  const bool errand = careful_ && !fleeing && goal.kind != "wander" && !Watched("Principal of the Thing");
+  const bool hurry = (doorHeard && player_->stamina > kReserve) || (errand && player_->stamina > kErrandReserve);
   running_ = (pressed || hurry) && player_->stamina > 0;
   input_.Hold(KeyFor(InputAction::Run), running_);
 }
