@@ -17,7 +17,24 @@ from pictures import png, read_png, scaled  # noqa: E402
 from scene import REPO  # noqa: E402
 
 OUT = REPO / "docs" / "screenshots"
-CHASE = "2 call GameControllerScript.ActivateSpoopMode\n3 set GameControllerScript.debugMode true\n"
+FRAME_RATE = 60
+
+
+def chase(start):
+    """The chase let loose by the controller's START call (debug mode keeps the teacher from ending
+    the game). Its start widens the view for a moment; the teacher's next beat would narrow it back,
+    so by frame 65 it is set back to the usual width, and the characters are put in place after that."""
+    return (f"2 call GameControllerScript.{start}\n3 set GameControllerScript.debugMode true\n"
+            "65 set MainCamera/Camera.fieldOfView 75\n")
+
+
+CHASE = chase("ActivateSpoopMode")
+ANGRY = chase("GetAngry 1")  # with the teacher a step angrier
+# The principal, held from wandering off, z units up the player's hallway, sees the player run.
+RUNNING_SEEN = ('66 set "Principal of the Thing/Transform.position" [0,4,{z}]\n'
+                '66 set "Principal of the Thing/PrincipalScript.coolDown" 99\n'
+                '66 set "Principal of the Thing/NavAgent.isStopped" true\n'
+                '67 set PlayerScript.guiltType "running"\n67 set PlayerScript.guilt 5\n')
 # name: (scene, frames, runner script, seed)
 SHOTS = {
     "warning": ("Warning", 5, "", 1),
@@ -30,19 +47,16 @@ SHOTS = {
                                      '7 axis "Mouse X" 0\n10 key Mouse0 down\n11 key Mouse0 up\n', 1),
     "notebook": ("School", 12, '5 set Player/Transform.position [-39.3,4,-59.3]\n6 axis "Mouse X" 1.125\n'
                                '7 axis "Mouse X" 0\n', 1),
-    "chase": ("School", 60, "10 call GameControllerScript.GetAngry 1\n40 set Velko/Transform.position [0,4,-106]\n", 1),
+    "chase": ("School", 80, ANGRY + "70 set Velko/Transform.position [0,4,-106]\n", 1),
     "gameover": ("GameOver", 5, "", 3),
-    # The characters, let loose at once (debug mode keeps the teacher from ending the game).
-    "principal": ("School", 45, CHASE + '6 set "Principal of the Thing/Transform.position" [0,4,-85]\n'
-                                        '7 set PlayerScript.guiltType "running"\n7 set PlayerScript.guilt 5\n', 1),
-    "detention": ("School", 110, CHASE + '6 set "Principal of the Thing/Transform.position" [0,4,-112]\n'
-                                        '7 set PlayerScript.guiltType "running"\n7 set PlayerScript.guilt 5\n'
-                                        '100 axis "Mouse X" -0.315\n101 axis "Mouse X" 0\n', 1),
-    "playtime": ("School", 30, CHASE + '6 set Playtime/Transform.position [0,4,-80]\n', 1),
-    "jumprope": ("School", 60, CHASE + '6 set Playtime/Transform.position [0,4,-114]\n', 1),
-    "bully": ("School", 30, CHASE + '6 set "Its a Bully/BullyScript.waitTime" 999\n'
-                                    '6 set "Its a Bully/Transform.position" [0,5,-100]\n'
-                                    '6 set "Its a Bully/BullyScript.active" true\n', 1),
+    "principal": ("School", 112, CHASE + RUNNING_SEEN.format(z=-96), 1),
+    # Caught, the player sits in the office with the count of the detention on screen.
+    "detention": ("School", 160, CHASE + RUNNING_SEEN.format(z=-112), 1),
+    "playtime": ("School", 80, CHASE + '66 set Playtime/Transform.position [0,4,-95]\n', 1),
+    "jumprope": ("School", 110, CHASE + '66 set Playtime/Transform.position [0,4,-114]\n', 1),
+    "bully": ("School", 80, CHASE + '66 set "Its a Bully/BullyScript.waitTime" 999\n'
+                                    '66 set "Its a Bully/Transform.position" [0,5,-100]\n'
+                                    '66 set "Its a Bully/BullyScript.active" true\n', 1),
     # Four pickups taken, the BSODA chosen with its key, at the vending machines.
     "items": ("School", 45, "".join(f"{f} set Player/Transform.position [{x},4,{z}]\n{f + 3} key Mouse0 down\n"
                                     f"{f + 4} key Mouse0 up\n"
@@ -51,33 +65,34 @@ SHOTS = {
     "pickup": ("School", 20, "5 set Player/Transform.position [75,4,99]\n", 1),
     "boots": ("School", 50, "5 set Player/Transform.position [115,4,-109]\n8 key Mouse0 down\n9 key Mouse0 up\n"
                             "12 key Mouse1 down\n13 key Mouse1 up\n", 1),
-    "soda": ("School", 27, "5 set GameControllerScript.debugMode true\n5 call GameControllerScript.GetAngry 1\n"
-                           "10 set Velko/Transform.position [0,4,-95]\n12 call GameControllerScript.CollectItem 4\n"
-                           "20 key Mouse1 down\n21 key Mouse1 up\n", 1),
+    "soda": ("School", 87, ANGRY + "70 set Velko/Transform.position [0,4,-95]\n"
+                           "72 call GameControllerScript.CollectItem 4\n80 key Mouse1 down\n81 key Mouse1 up\n", 1),
     "tape": ("School", 30, "5 set Player/Transform.position [105,4,31]\n8 key Mouse0 down\n9 key Mouse0 up\n"
                            "12 set Player/Transform.position [-45,4,71]\n16 key Mouse1 down\n17 key Mouse1 up\n", 1),
     # First Prize held 12 units ahead of the player, turned so that four different sides face the
     # camera: the picture shows the side the camera sees.
-    **{f"firstprize_{side}": ("School", 20, CHASE + '3 set "1st Prize/NavAgent.isStopped" true\n'
+    **{f"firstprize_{side}": ("School", 70, CHASE + '3 set "1st Prize/NavAgent.isStopped" true\n'
                               '3 set "1st Prize/FirstPrizeScript.turnSpeed" 0\n'
-                              '3 set "1st Prize/Transform.position" [0,4,-108]\n'
-                              f'3 set "1st Prize/Transform.eulerAngles" [0,{heading},0]\n', 1)
+                              '66 set "1st Prize/Transform.position" [0,4,-108]\n'
+                              f'66 set "1st Prize/Transform.eulerAngles" [0,{heading},0]\n', 1)
        for side, heading in (("front", 180), ("front_right", 135), ("front_left", 225), ("back", 0))},
-    # The player stands in Crafters' volume at the foot of the west hallway; Crafters, sent to its
-    # meeting point 80 units up the hallway, shows itself there.
-    "crafters": ("School", 620, CHASE + "3 set Player/Transform.position [-135,4,-115]\n", 1),
-    # With 14 notebooks, a second's look makes it charge.
-    "crafters_angry": ("School", 645, CHASE + "3 set Player/Transform.position [-135,4,-115]\n"
-                       '600 set "Game Controller/GameControllerScript.notebooks" 14\n', 1),
-    # Out of its closet on an outing, seen from up the main corridor.
-    "sweeper": ("School", 40, CHASE + '3 set "Gotta Sweep/SweepScript.waitTime" 0\n'
-                "3 set Player/Transform.position [0,4,95]\n" '5 axis "Mouse X" 0.9\n6 axis "Mouse X" 0\n', 1),
+    # The player stands in Crafters' volume at the foot of the west hallway, which sends Crafters to
+    # its meeting point 80 units up the hallway. Stepping out startles it off: it shows itself while
+    # it runs, here from 20 units ahead.
+    "crafters": ("School", 78, CHASE + "3 set Player/Transform.position [-135,4,-115]\n"
+                 "66 set Crafters/Transform.position [-135,4,-88]\n67 set Player/Transform.position [-135,4,-108]\n", 1),
+    # Put just inside the range it shows itself at, with 14 notebooks: a second's look makes it charge.
+    "crafters_angry": ("School", 195, CHASE + "3 set Player/Transform.position [-135,4,-115]\n"
+                       "66 set Crafters/Transform.position [-135,4,-54]\n"
+                       '66 set "Game Controller/GameControllerScript.notebooks" 14\n', 1),
+    # Out on an outing, sweeping down the hallway ahead.
+    "sweeper": ("School", 80, CHASE + '3 set "Gotta Sweep/SweepScript.waitTime" 0\n'
+                "66 set \"Gotta Sweep/Transform.position\" [0,4,-106]\n", 1),
     # The debug panel open over the school, a soda given by its button (a window's own pointer
     # overrides a scripted one, so the button is called), and the log console showing the frame
-    # rate, the last key and an error provoked by a button without its panel owner.
+    # rate and the last key.
     "debug": ("School", 100, "60 key Tab down\n61 key Tab up\n70 call debugSoda/DebugModeButton.CollectBsode\n"
-                             "80 set debugFinale/DebugModeButton.DB null\n"
-                             "81 call debugFinale/DebugModeButton.StartFinaleBtn\n90 key W down\n91 key W up\n", 1),
+                             "90 key W down\n91 key W up\n", 1),
     "results": ("Results", 20, "", 1),
     "options_language": ("MainMenu", 8, "3 set Options.active true\n", 1),
 }
@@ -92,11 +107,14 @@ def main():
     zudav = sys.argv[1] if len(sys.argv) > 1 else str(REPO / "build" / "zudav")
     OUT.mkdir(parents=True, exist_ok=True)
     with tempfile.TemporaryDirectory() as tmp:
-        # One store a language, each kept through its shots as a player's would be.
+        # One store a language, each kept through its shots as a player's would be. A window steps
+        # the game by real time, so the frame rate is capped: a shot's frames then stand for the
+        # same game time on any machine that draws faster than that.
         stores = {}
         for language in ("en", "tr"):
             stores[language] = pathlib.Path(tmp) / f"prefs-{language}.json"
-            stores[language].write_text(f'{{"CurrentMode": "story", "MouseSensitivity": 200.0, "Language": "{language}"}}\n')
+            stores[language].write_text(f'{{"CurrentMode": "story", "MouseSensitivity": 200.0, "Language": "{language}", '
+                                        f'"FrameRateCap": {FRAME_RATE}}}\n')
         chosen = sys.argv[2:] or list(SHOTS)
         for name, (scene, frames, script, seed) in ((n, SHOTS[n]) for n in chosen):
             prefs = stores["tr" if name.endswith("_tr") else "en"]
