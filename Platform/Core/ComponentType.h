@@ -62,6 +62,11 @@ uint32_t HooksOf() {
   return hooks;
 }
 std::string ReadableTypeName(const std::type_info& info);
+// Whether `c` is a T or derives from one: the one type test every lookup by type comes down to.
+template <class T>
+bool IsA(const Component& c) {
+  return dynamic_cast<const T*>(&c) != nullptr;
+}
 }  // namespace detail
 
 template <class T>
@@ -72,7 +77,7 @@ const ComponentType& ComponentType::Of() {
     t.name = detail::ReadableTypeName(typeid(T));
     t.id = typeid(T);
     t.hooks = detail::HooksOf<T>();
-    t.test_ = [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; };
+    t.test_ = &detail::IsA<T>;
     if constexpr (!std::is_abstract_v<T>) {
       if constexpr (std::is_default_constructible_v<T>) t.create = [] { return std::unique_ptr<Component>(new T()); };
       if constexpr (std::is_copy_constructible_v<T>)

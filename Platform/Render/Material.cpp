@@ -1,7 +1,6 @@
 #include "Platform/Render/Material.h"
 
 #include "Platform/Core/Assets.h"
-
 #include "Platform/Serialization/AssetJson.h"
 #include "Platform/Serialization/Registry.h"
 

@@ -183,17 +183,13 @@ namespace detail {
 // its component type nothing but the test.
 Component* ReadComponentOf(const Json& j, ReadContext& ctx, bool (*isInstance)(const Component&),
                            const std::type_info& type);
-template <class T>
-bool IsInstance(const Component& c) {
-  return dynamic_cast<const T*>(&c) != nullptr;
-}
 }  // namespace detail
 
 // A component reference names the object; the reference is that object's component of the type.
 template <class T>
 struct Codec<Ref<T>, std::enable_if_t<std::is_base_of_v<Component, T>>> {
   static void Read(Ref<T>& out, const Json& j, ReadContext& ctx) {
-    out = static_cast<T*>(detail::ReadComponentOf(j, ctx, &detail::IsInstance<T>, typeid(T)));
+    out = static_cast<T*>(detail::ReadComponentOf(j, ctx, &detail::IsA<T>, typeid(T)));
   }
   static Json Write(const Ref<T>& r) { return r ? Json(r->name()) : Json(nullptr); }
 };

@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
+#include "Platform/Core/Log.h"
 #include "Platform/Core/Time.h"
 #include "Platform/Input/Input.h"
-#include "Platform/Core/Log.h"
 #include "Platform/Prefs/Prefs.h"
 #include "Platform/Serialization/Registry.h"
 #include "Scripts/Language/TextTable.h"
