@@ -66,6 +66,8 @@ constexpr float kKeepCourse = 15;
 constexpr float kVestibuleDepth = 15;
 constexpr float kKeepClearOf = 8;         // the robot and the sweeper, who carry the bot off, and the car
 constexpr const char* kCar = "Araba";
+constexpr int kCarDetours = 8;
+constexpr float kCarDetourRadius = 14;
 constexpr float kHurryAfterDoor = 10;     // seconds: the teacher heads for a door it heard
 constexpr float kClickEvery = 0.3f;
 constexpr float kAvoidSeconds = 30;
@@ -262,7 +264,7 @@ void SchoolPlay::Measure(float dt) {
 // hallway; a way planned from the bot's own place would then start on whichever side of the hole is
 // nearest. It starts instead at one of the clear points round the hole that the bot can walk
 // straight to, the one that leads there shortest.
-NavPath SchoolPlay::Way(const Vector3& to) const {
+NavPath SchoolPlay::WayFromHere(const Vector3& to) const {
   const Vector3 here = player_->transform().position();
   if (shieldStarts_.empty()) return FindNavPath(here, to);
   NavPath best;
@@ -276,6 +278,30 @@ NavPath SchoolPlay::Way(const Vector3& to) const {
     best = std::move(way);
   }
   return best.corners.empty() ? FindNavPath(here, to) : best;
+}
+
+// The car stands in an open corner, and the nav mesh knows nothing of it: a careful bot's way that
+// passes it too close goes by one of the points round it instead, the one that makes it shortest.
+NavPath SchoolPlay::Way(const Vector3& to) const {
+  NavPath way = WayFromHere(to);
+  const SceneObject* car = FindObject(kCar);
+  if (!careful_ || !car || !car->activeInHierarchy() || way.corners.empty()) return way;
+  const Vector3 here = player_->transform().position(), at = car->transform().position();
+  if (Passes(here, way, at) >= kKeepClearOf || FlatDistance(to, at) < kKeepClearOf) return way;
+  NavPath best;
+  best.length = INFINITY;
+  for (int i = 0; i < kCarDetours; ++i) {
+    const float angle = glm::two_pi<float>() * static_cast<float>(i) / kCarDetours;
+    const Vector3 by = at + Vector3(std::sin(angle), 0, std::cos(angle)) * kCarDetourRadius;
+    NavPath first = WayFromHere(by), second = FindNavPath(by, to);
+    if (!first.complete || second.corners.empty() || first.length + second.length >= best.length) continue;
+    if (Passes(here, first, at) < kKeepClearOf || Passes(by, second, at) < kKeepClearOf) continue;
+    first.corners.insert(first.corners.end(), second.corners.begin(), second.corners.end());
+    first.length += second.length;
+    first.complete = second.complete;
+    best = std::move(first);
+  }
+  return best.corners.empty() ? way : best;
 }
 
 // Whether the character of this name, active, has the player in its view.
@@ -457,15 +483,18 @@ std::optional<SchoolPlay::Goal> SchoolPlay::NextExit() {
     if (exitsDone_.count(&object)) continue;
     Vector3 point = object.transform().position();
     if (gc_->exitsReached >= 3) {
-      // The last exit is walked through: its exit volume lies behind the near one.
+      // The last exit is walked through: its exit volume lies behind the near one, past the end of
+      // the walkable floor, so the way's last stretch is walked straight.
+      float nearest = kVestibuleDepth;
       for (ExitTriggerScript* out : FindObjectsOfType<ExitTriggerScript>())
-        if (FlatDistance(out->transform().position(), point) < FlatDistance(point, here) &&
-            FlatDistance(out->transform().position(), point) < 15)
-          point = out->transform().position();
+        if (const float d = FlatDistance(out->transform().position(), object.transform().position()); d < nearest)
+          nearest = d, point = out->transform().position();
     }
     const NavPath path = Way(point);
-    if (!path.complete || path.length >= bestLength) continue;
-    bestLength = path.length;
+    if (path.corners.empty()) continue;
+    const float length = path.length + (path.complete ? 0 : FlatDistance(path.corners.back(), point));
+    if (length >= bestLength) continue;
+    bestLength = length;
     best = Goal{"exit", &object, point};
   }
   return best;
@@ -701,21 +730,6 @@ bool SchoolPlay::OpenDoorAhead(size_t next) {
   return false;
 }
 
-// The car stands in an open corner, off the nav mesh's mind: a way that passes it too close goes
-// round its side instead, the side the bot is on.
-Vector3 SchoolPlay::AroundTheCar(const Vector3& here, const Vector3& next) const {
-  const SceneObject* car = FindObject(kCar);
-  if (!careful_ || !car || !car->activeInHierarchy()) return next;
-  const Vector3 at = car->transform().position();
-  NavPath line;
-  line.corners = {next};
-  if (Passes(here, line, at) >= kKeepClearOf || FlatDistance(here, at) > kKeepClearOf * 3) return next;
-  const Vector3 along = glm::normalize(Flat(next - here) + Vector3(1e-4f, 0, 0));
-  Vector3 side(-along.z, 0, along.x);
-  if (glm::dot(side, Flat(here - at)) < 0) side = -side;
-  return at + side * (kKeepClearOf + kCornerReached);
-}
-
 void SchoolPlay::Follow(const Goal& goal) {
   const Vector3 here = player_->transform().position();
   const bool fleeing = goal.kind == "flee";
@@ -758,7 +772,6 @@ void SchoolPlay::Follow(const Goal& goal) {
     input_.Hold(KeyFor(InputAction::Run), false);
     return;
   }
-  next = AroundTheCar(here, next);
   if (!unsticking) Face(next);
   const float current = math::EulerAngles(player_->transform().rotation()).y;
   const bool onCourse = std::abs(math::DeltaAngle(current, Yaw(Flat(next - here)))) < kWalkWithin;

@@ -14,7 +14,6 @@
 #include "App/Bot/BotInput.h"
 #include "App/Bot/BotRecord.h"
 #include "Platform/Navigation/NavPath.h"
-#include "Platform/Navigation/NavPath.h"
 
 namespace zudav {
 
@@ -47,6 +46,7 @@ class SchoolPlay {
 
   void Measure(float dt);
   NavPath Way(const Vector3& to) const;  // the bot's own, from where it stands
+  NavPath WayFromHere(const Vector3& to) const;
   void FindShieldStarts();
   bool ShieldOn() const;
   bool Sheltered() const;
@@ -67,7 +67,6 @@ class SchoolPlay {
   Goal FleeGoal();
   Goal WanderGoal();
   void Follow(const Goal& goal);
-  Vector3 AroundTheCar(const Vector3& here, const Vector3& next) const;
   // Stops to open a closed door that one of the path's next corners (from `next` on) lies in.
   bool OpenDoorAhead(size_t next);
   bool ClickWhenAimed(SceneObject& target, float reach);

@@ -59,45 +59,73 @@ TEST(BotInput, ATapIsLetGoOfEvenWhenEverythingIsReleasedInBetween) {
   EXPECT_FALSE(feed.keys[KeyCode::W]);
 }
 
+struct Played {
+  std::optional<Json> game;
+  std::vector<std::string> scenes, errors;
+};
+
+// A headless autoplayed run of at most this many frames, or until the game quits.
+Played Play(Options options, int frames) {
+  options.headless = true;
+  options.autoplay = true;
+  options.events = true;
+  std::FILE* out = std::tmpfile();
+  Log::SetEchoToStderr(false);
+  {
+    Session session(options, out);
+    for (int frame = 0; frame < frames && !session.quitRequested(); ++frame) session.Frame(1.0f / 60);
+    session.Finish();
+  }
+  Log::SetEchoToStderr(true);
+  Played played;
+  for (const Json& line : Lines(out)) {
+    if (line.contains("bot")) played.game = line["bot"];
+    if (line.value("event", "") == "scene") played.scenes.push_back(line["name"]);
+    if (line.value("event", "") == "log" && line["level"] != "warning" && line["level"] != "info")
+      played.errors.push_back(line["message"]);
+  }
+  std::fclose(out);
+  return played;
+}
+
 // The bot plays a story game from the warning screen for three minutes of game time: it must get
 // through the menus into the chase, with no error logged, a teacher that never stands still for
 // long while it may chase, and a player never held for good.
 TEST(Bot, PlaysAStoryGameFromTheFirstScreenIntoTheChase) {
   test::TempDirectory dir;
   Options options;
-  options.headless = true;
-  options.autoplay = true;
-  options.events = true;
   options.seed = 7;
   options.prefs = dir / "prefs.json";
-  std::FILE* out = std::tmpfile();
-  Log::SetEchoToStderr(false);
-  {
-    Session session(options, out);
-    for (int frame = 0; frame < 3 * 60 * 60 && !session.quitRequested(); ++frame) session.Frame(1.0f / 60);
-    session.Finish();
-  }
-  Log::SetEchoToStderr(true);
+  const Played played = Play(options, 3 * 60 * 60);
+  ASSERT_TRUE(played.game) << "no line for the game";
+  const Json& game = *played.game;
+  EXPECT_EQ(played.errors, std::vector<std::string>{});
+  ASSERT_GE(played.scenes.size(), 3u);
+  EXPECT_EQ(played.scenes[0], "Warning");
+  EXPECT_EQ(played.scenes[1], "MainMenu");
+  EXPECT_EQ(played.scenes[2], "School");
+  EXPECT_EQ(game["mode"], "story");
+  EXPECT_GE(game["notebooks"].get<int>(), 3) << game.dump();
+  EXPECT_LE(game["teacher_still_longest"].get<float>(), 10) << game.dump();
+  EXPECT_LT(game["held_longest"].get<float>(), 30) << game.dump();
+}
 
-  std::optional<Json> game;
-  std::vector<std::string> scenes, errors;
-  for (const Json& line : Lines(out)) {
-    if (line.contains("bot")) game = line["bot"];
-    if (line.value("event", "") == "scene") scenes.push_back(line["name"]);
-    if (line.value("event", "") == "log" && line["level"] != "warning" && line["level"] != "info")
-      errors.push_back(line["message"]);
-  }
-  std::fclose(out);
-  ASSERT_TRUE(game) << "no line for the game";
-  EXPECT_EQ(errors, std::vector<std::string>{});
-  ASSERT_GE(scenes.size(), 3u);
-  EXPECT_EQ(scenes[0], "Warning");
-  EXPECT_EQ(scenes[1], "MainMenu");
-  EXPECT_EQ(scenes[2], "School");
-  EXPECT_EQ((*game)["mode"], "story");
-  EXPECT_GE((*game)["notebooks"].get<int>(), 3) << game->dump();
-  EXPECT_LE((*game)["teacher_still_longest"].get<float>(), 10) << game->dump();
-  EXPECT_LT((*game)["held_longest"].get<float>(), 30) << game->dump();
+// With the count set to one short of all notebooks before the chase, the bot takes the last one
+// and plays the finale out: the three exits, then out through the fourth, past the car.
+TEST(Bot, PlaysTheFinaleOutThroughTheLastExit) {
+  test::TempDirectory dir;
+  Options options;
+  options.seed = 3;
+  options.prefs = dir / "prefs.json";
+  options.script = dir / "finale.txt";
+  std::FILE* script = std::fopen(options.script.c_str(), "w");
+  std::fputs("1500 set \"Game Controller/GameControllerScript.notebooks\" 29\n", script);
+  std::fclose(script);
+  const Played played = Play(options, 5 * 60 * 60);
+  ASSERT_TRUE(played.game) << "no line for the game";
+  EXPECT_EQ(played.errors, std::vector<std::string>{});
+  EXPECT_EQ((*played.game)["outcome"], "won") << played.game->dump();
+  EXPECT_EQ(played.scenes.back(), "Results");
 }
 
 // The game closes itself at some ends (a won game, the secret hallway's): a bot with games left
