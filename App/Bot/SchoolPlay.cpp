@@ -384,6 +384,13 @@ SchoolPlay::Goal SchoolPlay::ChooseGoal() {
     lastThreat_ = now_;
     fleeFrom_ = &playtime->gameObject();
   }
+  if (gc_->finaleMode && gc_->exitsReached >= 3) {
+    // The way out ends the game: a dash for it beats any flight that the teacher does not cut off.
+    auto out = NextExit();
+    if (out && (!Hunting() || !Intercepted(player_->transform().position(), Way(out->point), teacher_->transform().position(),
+                                           Pace(teacher_->speed))))
+      return *out;
+  }
   if (fleeFrom_ && fleeFrom_->activeInHierarchy() && now_ - lastThreat_ < kThreatLasts) {
     // Keep a flight goal until it is reached or a few seconds old, so that the bot does not dither
     // between two ways.
@@ -513,6 +520,10 @@ bool SchoolPlay::ThroughDoor(const Vector3& from, const NavPath& path) const {
   return false;
 }
 
+// A hunter's speed against the bot's in a flight, which runs half the time and walks the other
+// half while the bar fills.
+float SchoolPlay::Pace(float speed) const { return speed * 2 / (player_->walkSpeed + player_->runSpeed); }
+
 // Somewhere a little way off that the bot reaches well before the teacher, out of its view and not
 // past it; not into a room, a dead end with the teacher at its door, unless the bot is in one.
 SchoolPlay::Goal SchoolPlay::FleeGoal() {
@@ -534,9 +545,7 @@ SchoolPlay::Goal SchoolPlay::FleeGoal() {
   if (auto* wanderer = FindObjectOfType<AILocationSelectorScript>())
     for (int i = 0; i < kHallwayLocations && i < static_cast<int>(wanderer->newLocation.size()); ++i)
       if (wanderer->newLocation[i]) ends.push_back(wanderer->newLocation[i]->transform().position());
-  // A flight runs half the time and walks the other half while the bar fills.
-  const float pace = (fromTeacher ? teacher_->speed : std::max(agent ? agent->speed : 0.0f, player_->walkSpeed)) * 2 /
-                     (player_->walkSpeed + player_->runSpeed);
+  const float pace = Pace(fromTeacher ? teacher_->speed : std::max(agent ? agent->speed : 0.0f, player_->walkSpeed));
   const SceneObject* prize = FindObject("1st Prize");
   const SceneObject* sweeper = FindObject("Gotta Sweep");
   const SceneObject* car = FindObject(kCar);
@@ -544,10 +553,12 @@ SchoolPlay::Goal SchoolPlay::FleeGoal() {
   const auto* playtime = FindObjectOfType<PlaytimeScript>();
   const bool playful = fromTeacher && playtime && playtime->isActiveAndEnabled() && playtime->playCool <= 0;
   const auto* playAgent = playful ? playtime->GetComponent<NavAgent>() : nullptr;
-  const float playPace = playAgent ? std::max(playAgent->speed, player_->walkSpeed) * 2 / (player_->walkSpeed + player_->runSpeed) : 0;
+  const float playPace = playAgent ? Pace(std::max(playAgent->speed, player_->walkSpeed)) : 0;
+  // The exits' vestibules are dead ends, but for the way out once three exits are reached.
   std::vector<Vector3> vestibules;
-  if (!gc_->finaleMode)
-    for (NearExitTriggerScript* exit : FindObjectsOfType<NearExitTriggerScript>()) vestibules.push_back(exit->transform().position());
+  for (NearExitTriggerScript* exit : FindObjectsOfType<NearExitTriggerScript>())
+    if (!gc_->finaleMode || gc_->exitsReached < 3 || exitsDone_.count(&exit->gameObject()))
+      vestibules.push_back(exit->transform().position());
   float bestScore = -INFINITY;
   for (const Vector3& end : ends) {
     const NavPath mine = Way(end);
@@ -562,7 +573,6 @@ SchoolPlay::Goal SchoolPlay::FleeGoal() {
     if (!InView(eye, c)) score += kHiddenWorth;
     if (FlatDistance(heading, hunter) > kCornerReached && !InView(heading + (eye - hunter), c)) score += kHiddenWorth / 2;
     if (InRoom(c)) score -= kDeadEnd;
-    // The exits' vestibules are dead ends too while their shutters are down.
     for (const Vector3& vestibule : vestibules)
       if (FlatDistance(c, vestibule) < kVestibuleDepth) score -= kDeadEnd;
     if (playful && Intercepted(here, mine, playtime->transform().position(), playPace)) score -= kDeadEnd / 2;
@@ -792,9 +802,10 @@ void SchoolPlay::Follow(const Goal& goal) {
   const bool pressed = fleeing && (fromTeacher ? TeacherSees() || teacherWay < kRunWithin : PlaytimeComing() != nullptr) &&
                        !Sheltered() && (teacherWay < kNearWithin / 2 || !Watched("Principal of the Thing"));
   const bool doorHeard = hunted && now_ - lastDoor_ < kHurryAfterDoor;
+  const bool wayOut = goal.kind == "exit" && gc_->exitsReached >= 3;
   const bool errand = careful_ && !fleeing && goal.kind != "wander" && !Watched("Principal of the Thing");
   const bool hurry = (doorHeard && player_->stamina > kReserve) || (errand && player_->stamina > kErrandReserve);
-  running_ = (pressed || hurry) && player_->stamina > 0;
+  running_ = (pressed || hurry || wayOut) && player_->stamina > 0;
   input_.Hold(KeyFor(InputAction::Run), running_);
 }
 

@@ -64,6 +64,7 @@ class SchoolPlay {
   std::optional<Goal> NearestNotebook();
   std::optional<Goal> NearPickup();
   std::optional<Goal> NextExit();
+  float Pace(float hunterSpeed) const;
   Goal FleeGoal();
   Goal WanderGoal();
   void Follow(const Goal& goal);
