@@ -60,6 +60,7 @@ constexpr float kRoomRisk = 1.5f;         // units of the bot's way a unit of th
 constexpr float kDoorTooClose = 70;       // of the teacher's way to a door: the bot does not open it
 constexpr int kFleeDirections = 16;
 constexpr float kFleeNear = 60, kFleeFar = 120;  // ends nearer keep the bot in the hallway the teacher sees
+constexpr float kFleeShortest = 20;       // straight from the bot: an end nearer is where it stands
 constexpr float kHiddenWorth = 40;        // units of lead a flight's end out of the teacher's view is worth
 constexpr float kDeadEnd = 120;
 constexpr float kKeepCourse = 15;
@@ -562,9 +563,11 @@ SchoolPlay::Goal SchoolPlay::FleeGoal() {
   float bestScore = -INFINITY;
   for (const Vector3& end : ends) {
     const NavPath mine = Way(end);
-    if (mine.corners.empty() || mine.length < kCornerReached * 2) continue;
+    if (mine.corners.empty()) continue;
     Vector3 c = mine.corners.back();
     c.y = here.y;
+    // An end where the bot already stands is no flight, however long the shield's hole makes the way.
+    if (FlatDistance(c, here) < kFleeShortest) continue;
     const float passes = Passes(here, mine, hunter);
     const NavPath theirs = FindNavPath(hunter, c);
     const float lead = (theirs.corners.empty() ? 2 * mine.length : theirs.length) - mine.length;
