@@ -165,7 +165,7 @@ class SceneReader : public ReadContext {
     auto& cached = prefabSources_[path];
     if (!cached) {
       cached = std::make_unique<Source>();
-      cached->label = "Assets/" + path;
+      cached->label = Assets::FullPath(path);
       try {
         cached->text = Assets::ReadText(path);
       } catch (const std::exception& e) {
@@ -372,7 +372,7 @@ std::unique_ptr<Scene> ReadScene(const std::string& sceneName, const std::string
 std::unique_ptr<Scene> LoadSceneFile(const std::string& sceneName) {
   const std::string path = "Scenes/" + sceneName + ".json";
   if (!Assets::Exists(path)) throw SceneLoadError("no scene named \"" + sceneName + "\" (" + Assets::FullPath(path) + ")");
-  return Read(sceneName, Source{"Assets/" + path, Assets::ReadText(path)}, false);
+  return Read(sceneName, Source{Assets::FullPath(path), Assets::ReadText(path)}, false);
 }
 
 SceneObject& LoadTemplate(const std::string& prefabPath) {
@@ -392,7 +392,7 @@ SceneObject& LoadTemplate(const std::string& prefabPath) {
       Templates().erase(prefabPath);
       throw FieldError(e.what());
     }
-    auto scene = Read(prefabPath, Source{"Assets/" + prefabPath, text}, true);
+    auto scene = Read(prefabPath, Source{Assets::FullPath(prefabPath), text}, true);
     Templates()[prefabPath] = std::move(scene);
   }
   for (auto& o : Templates()[prefabPath]->objects())

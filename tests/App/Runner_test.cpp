@@ -99,7 +99,8 @@ TEST(Runner, BadInputEndsWithOneLineAndStatusTwo) {
       {{"--scene", "Start", "--script", dir / "late.txt"},
        "zudav: " + dir / "late.txt" + ":1: Nobody/Transform.position: no Transform on an object named \"Nobody\""},
       {{"--scene", "Nowhere"}, "zudav: no scene named \"Nowhere\""},
-      {{"--scene", "Broken"}, "zudav: Assets/Scenes/Broken.json:4: object \"speaker\", field \"volume\": expected a number"},
+      // Named under the folder it was read from, which --assets chose.
+      {{"--scene", "Broken"}, "zudav: " + kAssets + "/Scenes/Broken.json:4: object \"speaker\", field \"volume\": expected a number"},
       {{"--scene", "Start", "--frames", "many"}, "zudav: --frames expects a number, not \"many\""},
       {{"--scene", "Start", "--watch", "Box.colour"}, "zudav: --watch Box.colour: no component type \"Box\""},
       {{"--scene", "Sta\nrt"}, "zudav: no scene named \"Sta\\nrt\""},

@@ -158,7 +158,7 @@ TEST(SceneFile, APrefabThatContainsItselfIsRefused) {
   const std::pair<std::string, std::string> cases[] = {
       {"Prefabs/Self.json", "field \"prefab\": prefab \"Prefabs/Self.json\" contains an instance of itself"},
       {"Prefabs/A.json", "field \"prefab\": prefab \"Prefabs/A.json\" contains an instance of itself"},
-      {"Prefabs/Root.json", "Assets/Prefabs/Root.json:1: object \"p\", field \"prefab\": a prefab's own entry cannot be an instance"},
+      {"Prefabs/Root.json", "/Prefabs/Root.json:1: object \"p\", field \"prefab\": a prefab's own entry cannot be an instance"},
   };
   for (const auto& [prefab, message] : cases) {
     SCOPED_TRACE(prefab);
