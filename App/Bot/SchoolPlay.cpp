@@ -73,6 +73,7 @@ constexpr float kHurryAfterDoor = 10;     // seconds: the teacher heads for a do
 constexpr float kClickEvery = 0.3f;
 constexpr float kAvoidSeconds = 30;
 constexpr float kStuckSeconds = 2.5f;
+constexpr float kStuckFleeing = 1;
 constexpr float kChooseEvery = 0.5f;
 constexpr float kJitter = 15;             // units of way the bot's choices may be off by, so seeds differ
 constexpr int kHallwayLocations = 16;     // the wander places 0..15 lie in the hallways
@@ -770,7 +771,8 @@ void SchoolPlay::Follow(const Goal& goal) {
       break;
     }
 
-  if (stuckFor_ > kStuckSeconds) {
+  // Caught on a wall's corner in a flight, the bot has no seconds to lose.
+  if (stuckFor_ > (fleeing ? kStuckFleeing : kStuckSeconds)) {
     if (goal.object) avoidUntil_[goal.object] = now_ + kAvoidSeconds;
     unstickUntil_ = now_ + 0.8;
     unstickSide_ = -unstickSide_;
