@@ -91,6 +91,10 @@ constexpr float kShieldRest = 3;          // seconds of the shield's five the bo
 constexpr float kSprayReach = 10;         // items act on what the bot aims at from this near
 constexpr float kAimedWithin = 5;         // degrees
 constexpr float kPlaytimeWatch = 90;      // Playtime in view this close is about to see the bot
+constexpr float kPlaytimeSoon = 3;        // seconds before she may play again: she counts already
+constexpr float kLookAhead = 15;          // of way: the bot does not step into her view this far ahead…
+constexpr float kWaitAtMost = 8;          // …but waits this long for her to pass, then takes another goal
+constexpr float kTeleportOffRope = 30;    // of the teacher's way, or twice that with the bot in its view
 
 float Yaw(const Vector3& direction) { return glm::degrees(std::atan2(direction.x, direction.z)); }
 
@@ -209,7 +213,7 @@ bool SchoolPlay::Step() {
 
   if (player_->jumpRope) {
     input_.ReleaseAll();
-    if (!careful_ || !UseHeld(kScissors)) JumpTheRope();
+    if (!careful_ || !LeaveTheRope()) JumpTheRope();
     wantsToMove_ = true;  // the hold measure counts the rope
     return true;
   }
@@ -375,6 +379,31 @@ const PlaytimeScript* SchoolPlay::PlaytimeComing() const {
   const Vector3 at = playtime->transform().position(), here = player_->transform().position();
   if (playtime->playerSeen) return playtime;
   return FlatDistance(at, here) < kPlaytimeWatch && SeesPlayer(at, here - at) ? playtime : nullptr;
+}
+
+// Whether the next stretch of the way, up to `kLookAhead`, lies in the view of Playtime, free to
+// play, near enough for her to see the bot there, while the bot's own place is out of it.
+bool SchoolPlay::PlaytimeAhead(size_t next) const {
+  if (!careful_) return false;
+  const auto* playtime = FindObjectOfType<PlaytimeScript>();
+  if (!playtime || !playtime->isActiveAndEnabled() || playtime->playCool > kPlaytimeSoon) return false;
+  const Vector3 at = playtime->transform().position(), here = player_->transform().position();
+  const auto seen = [&at](const Vector3& point) { return FlatDistance(at, point) < kPlaytimeWatch && InView(at, point); };
+  if (FlatDistance(at, here) > kPlaytimeWatch + kLookAhead || seen(here)) return false;
+  Vector3 a = here;
+  float along = 0;
+  for (size_t i = next; i < path_.corners.size() && along < kLookAhead; ++i) {
+    const Vector3 b = path_.corners[i];
+    const float length = FlatDistance(a, b);
+    for (float t = 0; t <= length && along + t <= kLookAhead; t += kInterceptStep / 2) {
+      Vector3 q = a + (b - a) * (length > 0 ? t / length : 0.0f);
+      q.y = here.y;
+      if (seen(q)) return true;
+    }
+    along += length;
+    a = b;
+  }
+  return false;
 }
 
 SchoolPlay::Goal SchoolPlay::ChooseGoal() {
@@ -625,6 +654,21 @@ void SchoolPlay::JumpTheRope() {
   input_.Hold(KeyFor(InputAction::Jump), swinging && camera->jumpHeight <= 0 && rope->ropePosition <= takeOff);
 }
 
+// The rope holds the bot where it stands for 47 s at the least, time for the teacher to come. The
+// scissors cut it at once; the teleporter, which ends it too by moving the bot, is kept for the
+// teacher coming, and the soda, aimed from the spot, keeps it off.
+bool SchoolPlay::LeaveTheRope() {
+  if (UseHeld(kScissors)) return true;
+  if (!Hunting() || !teacher_->canChase) return false;
+  const Vector3 here = player_->transform().position();
+  const float way = TeacherWay(here);
+  const bool seen = TeacherSees();
+  if ((way < kTeleportOffRope || (seen && way < kTeleportOffRope * 2)) && UseHeld(kTeleporter)) return true;
+  if (seen && FlatDistance(here, teacher_->transform().position()) < kSodaWithin && Held(kSoda))
+    UseAimed(kSoda, teacher_->transform().position());
+  return false;
+}
+
 bool SchoolPlay::UseItems() {
   if (!careful_) return false;
   const Vector3 here = player_->transform().position();
@@ -647,17 +691,20 @@ bool SchoolPlay::UseItems() {
     if (!Held(item)) continue;
     if (item == kSoda) {
       // The soda sprays where the bot looks: it stands and turns to the teacher first.
-      const Vector3 at = teacher_->transform().position();
       input_.ReleaseAll();
-      Face(at);
-      const float current = math::EulerAngles(player_->transform().rotation()).y;
-      if (std::abs(math::DeltaAngle(current, Yaw(Flat(at - here)))) < kAimedWithin) UseHeld(item);
+      UseAimed(item, teacher_->transform().position());
       return true;
     }
     UseHeld(item);
     return false;
   }
   return false;
+}
+
+void SchoolPlay::UseAimed(int item, const Vector3& at) {
+  Face(at);
+  const float current = math::EulerAngles(player_->transform().rotation()).y;
+  if (std::abs(math::DeltaAngle(current, Yaw(Flat(at - player_->transform().position())))) < kAimedWithin) UseHeld(item);
 }
 
 bool SchoolPlay::Held(int item) const { return std::find(gc_->item.begin(), gc_->item.end(), item) != gc_->item.end(); }
@@ -781,6 +828,21 @@ void SchoolPlay::Follow(const Goal& goal) {
   }
   const bool unsticking = now_ < unstickUntil_;
 
+  if (!fleeing && !unsticking && PlaytimeAhead(nextIndex)) {
+    // Once Playtime sees the bot she outruns it: out of her view, it waits for her to pass.
+    if (waitingSince_ < 0) {
+      waitingSince_ = now_;
+      Decide("wait for Playtime", {{"x", here.x}, {"z", here.z}});
+    }
+    if (now_ - waitingSince_ > kWaitAtMost && goal.object) {
+      avoidUntil_[goal.object] = now_ + kAvoidSeconds / 2;
+      lastChoice_ = -1;
+    }
+    input_.ReleaseAll();
+    Face(next);
+    return;
+  }
+  waitingSince_ = -1;
   wantsToMove_ = true;
   if (!unsticking && OpenDoorAhead(nextIndex)) {
     input_.Hold(KeyFor(InputAction::MoveForward), false);

@@ -58,6 +58,7 @@ class SchoolPlay {
   Vector3 TeacherHeading() const;  // where its agent goes
   bool Threatened() const;
   const PlaytimeScript* PlaytimeComing() const;
+  bool PlaytimeAhead(size_t next) const;  // from the path's corner `next` on
   bool ThroughDoor(const Vector3& from, const NavPath& path) const;
   bool InRoom(const Vector3& point) const;
   Goal ChooseGoal();
@@ -73,10 +74,13 @@ class SchoolPlay {
   bool ClickWhenAimed(SceneObject& target, float reach);
   void Face(const Vector3& point);
   void JumpTheRope();
+  // Uses what ends the rope, when it is worth it: true while it does.
+  bool LeaveTheRope();
   // True while it stands to aim an item.
   bool UseItems();
   bool Held(int item) const;
   bool UseHeld(int item);
+  void UseAimed(int item, const Vector3& at);  // turns to the point and uses the item once aimed
   void Decide(const std::string& what, const JsonLine& details);
   float Jitter();
   float Jitter(const SceneObject& object);
@@ -101,6 +105,7 @@ class SchoolPlay {
   std::map<const SceneObject*, float> jitters_;
   int exitsSeen_ = 0;
   double lastThreat_ = -100;
+  double waitingSince_ = -1;  // for Playtime to pass
   const SceneObject* fleeFrom_ = nullptr;  // the teacher or Playtime
   double shieldSince_ = 0;  // when the shield last went on
   double lastRope_ = -100, lastCarried_ = -100;
