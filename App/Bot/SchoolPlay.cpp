@@ -199,11 +199,15 @@ bool SchoolPlay::Step() {
   wantsToMove_ = false;
   input_.Turn(0);
   if (player_->jumpRope) lastRope_ = now_;
-  if (player_->hugging || player_->sweeping) lastCarried_ = now_;
+  if (player_->hugging) lastHugged_ = now_;
+  if (player_->sweeping) lastSwept_ = now_;
   if (player_->gameOver && !caughtTold_) {
     // What held or carried the bot just before, to tell a chase lost from a trap.
     caughtTold_ = true;
-    const char* heldBy = now_ - lastRope_ < kHeldJustNow ? "rope" : now_ - lastCarried_ < kHeldJustNow ? "carried" : "";
+    const char* heldBy = now_ - lastRope_ < kHeldJustNow     ? "rope"
+                         : now_ - lastHugged_ < kHeldJustNow ? "hug"
+                         : now_ - lastSwept_ < kHeldJustNow  ? "sweep"
+                                                             : "";
     Decide("caught", {{"goal", goal_.kind}, {"held_by", heldBy}, {"stamina", player_->stamina}});
   }
   if (Time::timeScale == 0 || player_->gameOver) {

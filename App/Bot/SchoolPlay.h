@@ -108,7 +108,7 @@ class SchoolPlay {
   double waitingSince_ = -1;  // for Playtime to pass
   const SceneObject* fleeFrom_ = nullptr;  // the teacher or Playtime
   double shieldSince_ = 0;  // when the shield last went on
-  double lastRope_ = -100, lastCarried_ = -100;
+  double lastRope_ = -100, lastHugged_ = -100, lastSwept_ = -100;
   bool caughtTold_ = false;
   double lastClick_ = -1, lastDoor_ = -100, lastUse_ = -1, unstickUntil_ = -1;
   float unstickSide_ = 1;
