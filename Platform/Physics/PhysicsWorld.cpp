@@ -443,11 +443,14 @@ PhysicsWorld::MoveResult PhysicsWorld::Move(Collider& collider, const Vector3& m
     if (planes == 0) {
       remaining -= normal * glm::dot(remaining, normal);
     } else if (planes == 1) {
-      // Two walls: only the crease between them is left to slide along.
+      // A second wall: the move slides along it, unless that leads back into the first, as in an
+      // inside corner; then only the crease between the two is left. (A box's rounded edge gives a
+      // second wall nearly parallel to the first: its crease would stop a move that is free.)
+      const Vector3 along = remaining - normal * glm::dot(remaining, normal);
       Vector3 crease = glm::cross(firstPlane, normal);
       const float creaseLength = glm::length(crease);
-      if (creaseLength < 1e-3f) {
-        remaining -= normal * glm::dot(remaining, normal);
+      if (glm::dot(along, firstPlane) >= 0 || creaseLength < 1e-3f) {
+        remaining = along;
       } else {
         crease /= creaseLength;
         remaining = crease * glm::dot(remaining, crease);

@@ -65,6 +65,25 @@ TEST(CharacterController, DoesNotStickToAWallItTouches) {
   EXPECT_NEAR(room.position().z, 0, 0.02f);
 }
 
+// Two walls meet in an outside corner, their ends flush. A capsule sliding along one of them and
+// steering round the corner slides on past it: the box's rounded edge there, nearly parallel to
+// the face it slides on, is no inside corner to stop in.
+TEST(CharacterController, SlidesOnPastAnOutsideCorner) {
+  test::TestWorld world;
+  world.LoadJson(R"({"objects": [
+    {"id": "player", "position": [8.8, 4, 2], "components": [{"type": "CharacterController", "radius": 1.5, "height": 8, "center": [0, 0.75, 0]}]},
+    {"id": "north", "position": [0, 5, 0], "components": [{"type": "BoxCollider", "size": [21, 10, 1]}]},
+    {"id": "east", "position": [10, 5, -25], "components": [{"type": "BoxCollider", "size": [1, 10, 51]}]},
+    {"id": "floor", "position": [0, -0.5, 0], "components": [{"type": "BoxCollider", "size": [80, 1, 80]}]}
+  ]})");
+  world.Step();
+  auto& cc = *world.Object("player").GetComponent<CharacterController>();
+  for (int i = 0; i < 10; ++i) cc.Move(Vector3(0.937f, 0, -0.35f) * 0.27f);
+  const Vector3 p = world.Object("player").transform().position();
+  EXPECT_GT(p.x, 11) << "past the corner, at " << p.x;
+  EXPECT_GE(p.z, 1.5f) << "and not into the east wall";
+}
+
 TEST(CharacterController, DoesNotTunnelThroughThinWalls) {
   test::TestWorld world;
   world.LoadJson(R"({"objects": [
