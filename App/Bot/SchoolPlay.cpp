@@ -866,8 +866,9 @@ void SchoolPlay::Follow(const Goal& goal) {
   // empty bar would keep it from filling, so the bot lets go at 0.
   const bool hunted = careful_ && Hunting() && teacher_->canChase;
   // While the shield is on the teacher cannot come near enough to catch: a time to let the bar fill.
-  // Nor does it run where the principal sees it, unless the teacher is at its heels: a detention
-  // holds it in the office with the teacher told where.
+  // Nor does it run in a flight or on an errand where the principal sees it, unless the teacher is
+  // at its heels: a detention holds it in the office with the teacher told where. Out of a room
+  // whose door the teacher heard it hurries even in his view: the teacher at the door costs more.
   const float teacherWay = fleeing ? TeacherWay(here) : INFINITY;
   const bool fromTeacher = fleeFrom_ == (teacher_ ? &teacher_->gameObject() : nullptr);
   const bool pressed = fleeing && (fromTeacher ? TeacherSees() || teacherWay < kRunWithin : PlaytimeComing() != nullptr) &&
