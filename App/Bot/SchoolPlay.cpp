@@ -190,6 +190,7 @@ bool SchoolPlay::Step() {
   player_ = FindObjectOfType<PlayerScript>();
   if (!gc_ || !player_) return false;
   teacher_ = FindObjectOfType<VelkoScript>();  // active only once the chase begins
+  car_ = FindObject(kCar);
 
   const float dt = Time::deltaTime;
   now_ += dt;
@@ -294,9 +295,8 @@ NavPath SchoolPlay::WayFromHere(const Vector3& to) const {
 // passes it too close goes by one of the points round it instead, the one that makes it shortest.
 NavPath SchoolPlay::Way(const Vector3& to) const {
   NavPath way = WayFromHere(to);
-  const SceneObject* car = FindObject(kCar);
-  if (!careful_ || !car || !car->activeInHierarchy() || way.corners.empty()) return way;
-  const Vector3 here = player_->transform().position(), at = car->transform().position();
+  if (!careful_ || !car_ || !car_->activeInHierarchy() || way.corners.empty()) return way;
+  const Vector3 here = player_->transform().position(), at = car_->transform().position();
   if (Passes(here, way, at) >= kKeepClearOf || FlatDistance(to, at) < kKeepClearOf) return way;
   NavPath best;
   best.length = INFINITY;
@@ -583,7 +583,6 @@ SchoolPlay::Goal SchoolPlay::FleeGoal() {
   const float pace = Pace(fromTeacher ? teacher_->speed : std::max(agent ? agent->speed : 0.0f, player_->walkSpeed));
   const SceneObject* prize = FindObject("1st Prize");
   const SceneObject* sweeper = FindObject("Gotta Sweep");
-  const SceneObject* car = FindObject(kCar);
   // Playtime runs faster than the bot, and her rope holds it for the teacher: no way past her.
   const auto* playtime = FindObjectOfType<PlaytimeScript>();
   const bool playful = fromTeacher && playtime && playtime->isActiveAndEnabled() && playtime->playCool <= 0;
@@ -614,7 +613,7 @@ SchoolPlay::Goal SchoolPlay::FleeGoal() {
       if (FlatDistance(c, vestibule) < kVestibuleDepth) score -= kDeadEnd;
     if (playful && Intercepted(here, mine, playtime->transform().position(), playPace)) score -= kDeadEnd / 2;
     if (fleeing && FlatDistance(c, goal_.point) < kCornerReached) score += kKeepCourse;  // no dithering
-    for (const SceneObject* other : {prize, sweeper, car})
+    for (const SceneObject* other : {prize, sweeper, car_})
       if (other && other->activeInHierarchy() && Passes(here, mine, other->transform().position()) < kKeepClearOf)
         score -= kHiddenWorth;
     if (score > bestScore) bestScore = score, best.point = c;
@@ -633,8 +632,7 @@ SchoolPlay::Goal SchoolPlay::WanderGoal() {
     if (!location) continue;
     const Vector3 p = location->transform().position();
     if (FlatDistance(p, here) < 20) continue;
-    if (const SceneObject* car = FindObject(kCar); careful_ && car && Passes(here, Way(p), car->transform().position()) < kKeepClearOf)
-      continue;
+    if (careful_ && car_ && Passes(here, Way(p), car_->transform().position()) < kKeepClearOf) continue;
     const float score = teacher_ && teacher_->isActiveAndEnabled() ? FlatDistance(p, teacher_->transform().position())
                                                                     : -FlatDistance(p, here);
     if (score > bestScore) bestScore = score, best.point = p;

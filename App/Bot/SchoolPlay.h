@@ -94,6 +94,7 @@ class SchoolPlay {
   GameControllerScript* gc_ = nullptr;
   PlayerScript* player_ = nullptr;
   VelkoScript* teacher_ = nullptr;
+  const SceneObject* car_ = nullptr;  // the car, which sends the player to hospital
   double now_ = 0;  // game seconds in this school
 
   std::vector<Vector3> shieldStarts_;
