@@ -11,7 +11,7 @@ void TextUnderliner::Ununderline() { text->fontStyle = FontStyle::Normal; }
 
 ZUDAV_REGISTER(TextUnderliner) {
   Register<TextUnderliner>("TextUnderliner")
-      .Field("text", &TextUnderliner::text)
+      .Field("text", &TextUnderliner::text).Required()
       .Operation("Underline", &TextUnderliner::Underline)
       .Operation("Ununderline", &TextUnderliner::Ununderline);
 }

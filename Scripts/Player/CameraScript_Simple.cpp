@@ -13,7 +13,7 @@ void CameraScript_Simple::LateUpdate() {
 }
 
 ZUDAV_REGISTER(CameraScript_Simple) {
-  Register<CameraScript_Simple>("CameraScript_Simple").Field("player", &CameraScript_Simple::player);
+  Register<CameraScript_Simple>("CameraScript_Simple").Field("player", &CameraScript_Simple::player).Required();
 }
 
 }  // namespace zudav

@@ -222,7 +222,7 @@ void PlayerScript::OnTriggerExit(Collider& other) {
 
 ZUDAV_REGISTER(PlayerScript) {
   Register<PlayerScript>("PlayerScript")
-      .Field("gc", &PlayerScript::gc)
+      .Field("gc", &PlayerScript::gc).Required()
       .Field("door", &PlayerScript::door).Required()
       .Field("playtime", &PlayerScript::playtime).Required()
       .Field("gameOver", &PlayerScript::gameOver)
@@ -244,7 +244,7 @@ ZUDAV_REGISTER(PlayerScript) {
       .Field("cc", &PlayerScript::cc).Required()
       .Field("gottaSweep", &PlayerScript::gottaSweep).Required()
       .Field("firstPrize", &PlayerScript::firstPrize).Required()
-      .Field("firstPrizeTransform", &PlayerScript::firstPrizeTransform)
+      .Field("firstPrizeTransform", &PlayerScript::firstPrizeTransform).Required()
       .Field("staminaBar", &PlayerScript::staminaBar).Required()
       .Field("guiltType", &PlayerScript::guiltType)
       .Field("jumpRopeScreen", &PlayerScript::jumpRopeScreen).Required()
