@@ -58,6 +58,10 @@ TEST(AssetReaders, DamagedPicturesAndSoundsEndInAnError) {
   }
   EXPECT_NE(LoadError<Texture>(dir / "text.png").find("not a PNG picture"), std::string::npos) << "a text file named .png";
   EXPECT_NE(LoadError<Texture>(dir / "cut.png").find("the file ends before its picture does"), std::string::npos);
+  // A text chunk declaring 2 GB in a file of a hundred bytes is refused before it is allocated.
+  test::TestWorld fixtures;
+  fixtures.UseAssets(ZUDAV_TEST_DATA "/baddata");
+  EXPECT_NE(LoadError<Texture>("Textures/HugeTextChunk.png").find("tEXt: chunk data is too large"), std::string::npos);
   EXPECT_NE(LoadError<AudioClip>(dir / "cut.ogg").find("not a readable OGG Vorbis file"), std::string::npos);
   // A garbled stream may still give some sound; it must not give anything else.
   const std::string garbledError = LoadError<AudioClip>(dir / "garbled.ogg");
