@@ -133,14 +133,17 @@ void PrefsFile::Load() {
 void PrefsFile::KeepCopyWithout(const std::vector<std::string>& keys) {
   std::string names;
   for (const std::string& key : keys) names += (names.empty() ? "\"" : ", \"") + key + "\"";
+  const bool one = keys.size() == 1;
+  Log::Warning("The preferences in " + path_ + " hold " + (one ? "a value that is" : "values that are") +
+               " not an integer, a float or a text (" + names + "); " + CopyAside() +
+               (one ? "that key takes its default" : "those keys take their defaults"));
+}
+
+std::string PrefsFile::CopyAside() {
   const std::string aside = FreeCorruptName(path_);
   std::error_code ec;
   fs::copy_file(path_, aside, ec);
-  const bool one = keys.size() == 1;
-  Log::Warning("The preferences in " + path_ + " hold " + (one ? "a value that is" : "values that are") +
-               " not an integer, a float or a text (" + names + "); " +
-               (ec ? "the file could not be copied aside (" + ec.message() + ")" : "the file was copied to " + aside) +
-               " and " + (one ? "that key takes its default" : "those keys take their defaults"));
+  return ec ? "the file could not be copied aside (" + ec.message() + ") and " : "the file was copied to " + aside + " and ";
 }
 
 void PrefsFile::Save() {

@@ -14,6 +14,7 @@ class PrefsFile : public PrefsStore {
  public:
   explicit PrefsFile(std::string path);
   void Save() override;
+  std::string CopyAside() override;
   const std::string& path() const { return path_; }
 
  private:

@@ -30,6 +30,10 @@ class PrefsStore {
 
   // Writes the store to persistent storage; the in-memory store has none.
   virtual void Save() {}
+  // Keeps the stored file as it is now beside it before a damaged value is dropped from it, and
+  // says where, as a warning goes on ("the file was copied to NAME and "); the in-memory store keeps
+  // nothing.
+  virtual std::string CopyAside() { return ""; }
 
   const std::map<std::string, PrefValue>& values() const { return values_; }
 

@@ -84,7 +84,8 @@ int32_t HighScore(const std::string& key) {
   const PrefValue* v = Stored(key.c_str());
   if (!v) return 0;
   if (const int32_t* count = std::get_if<int32_t>(v); count && *count >= 0) return *count;
-  Log::Warning("Settings: the high score \"" + key + "\" is not a count of notebooks; it is dropped");
+  Log::Warning("Settings: the high score \"" + key + "\" is not a count of notebooks; " + Prefs::store().CopyAside() +
+               "it is dropped");
   Prefs::DeleteKey(key);
   return 0;
 }

@@ -47,8 +47,8 @@ bool IsOn(const IntSetting& setting);
 bool Repair();
 
 // The endless high score kept under `key`, 0 when there is none. A stored value that is no count
-// of notebooks (below 0, or not a whole number) is a damaged file's: it is dropped with a warning,
-// the other keys kept.
+// of notebooks (below 0, or not a whole number) is a damaged file's: the file is copied aside, and
+// the value dropped with a warning, the other keys kept.
 int32_t HighScore(const std::string& key);
 
 // Hands the stored volumes, window mode and frame-rate cap to the engine. The log console's frame
