@@ -1,5 +1,5 @@
 // Physics queries in a school-sized level (RoomsLevel.h): sight rays, and the player's
-// character controller walking a corridor.
+// character controller walking a corridor; and closing a scene of very many colliders.
 #include <benchmark/benchmark.h>
 
 #include <random>
@@ -7,6 +7,7 @@
 
 #include "Platform/Core/Engine.h"
 #include "Platform/Core/Log.h"
+#include "Platform/Physics/BoxCollider.h"
 #include "Platform/Physics/CharacterController.h"
 #include "Platform/Physics/Physics.h"
 #include "RoomsLevel.h"
@@ -58,6 +59,26 @@ void BM_CharacterControllerMoveAlongAWall(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_CharacterControllerMoveAlongAWall);
+
+// Closing a scene of 100,000 box colliders in rows that overlap their neighbours.
+void BM_CloseSceneOfManyColliders(benchmark::State& state) {
+  Log::SetEchoToStderr(false);
+  Engine engine;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto scene = std::make_unique<Scene>("Colliders");
+    engine.ActivateScene(std::move(scene));
+    for (int i = 0; i < 100000; ++i) {
+      SceneObject& box = engine.activeScene().CreateObject("box");
+      box.transform().SetPosition({0.5f * float(i % 100), 3.0f * float(i / 100 % 100), 3.0f * float(i / 10000)});
+      box.AddComponent<BoxCollider>();
+    }
+    engine.Step(1.0f / 60);
+    state.ResumeTiming();
+    engine.ActivateScene(std::make_unique<Scene>("Empty"));
+  }
+}
+BENCHMARK(BM_CloseSceneOfManyColliders)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace
 }  // namespace zudav

@@ -211,6 +211,7 @@ void Engine::RunDestruction() {
 }
 
 void Engine::Unload(Scene& scene) {
+  for (Subsystem* subsystem : order_) subsystem->SceneClosing(scene);
   const size_t count = scene.objects_.size();
   for (size_t i = 0; i < count && i < scene.objects_.size(); ++i) {
     SceneObject& o = *scene.objects_[i];

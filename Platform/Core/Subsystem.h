@@ -15,6 +15,8 @@ class Subsystem {
   virtual void Present() {}                      // after LateUpdate: visibility, drawing
   virtual void EndFrame(float /*realDt*/) {}     // after destruction: mixing, pacing
   virtual void SceneActivated(Scene&) {}         // a loaded scene's objects are awake
+  // A scene closes: what belongs to its objects can go at once, before they leave one by one.
+  virtual void SceneClosing(Scene&) {}
 };
 
 }  // namespace zudav

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <unordered_set>
 
 #include <BulletCollision/CollisionShapes/btScaledBvhTriangleMeshShape.h>
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
@@ -170,15 +171,50 @@ struct PhysicsWorld::MeshShape {
 PhysicsWorld& PhysicsWorld::Current() { return Engine::Current().Get<PhysicsWorld>(); }
 PhysicsWorld* PhysicsWorld::Find() { return Engine::HasCurrent() ? Engine::Current().Find<PhysicsWorld>() : nullptr; }
 
-PhysicsWorld::PhysicsWorld() : dispatcher_(&config_), world_(&dispatcher_, &broadphase_, &config_) {
+PhysicsWorld::PhysicsWorld()
+    : dispatcher_(&config_),
+      broadphase_(std::make_unique<btDbvtBroadphase>()),
+      world_(std::make_unique<btCollisionWorld>(&dispatcher_, broadphase_.get(), &config_)) {
   Engine::Current().Get<StaticGeometry>().SetProvider(&CollectStaticTriangles);
 }
 
 PhysicsWorld::~PhysicsWorld() {
-  for (auto& b : bodies_) {
-    world_.removeCollisionObject(&b->object);
+  DropAllPairs();
+  for (auto& b : bodies_) b->collider->body_.value = nullptr;
+  world_.reset();  // before the bodies whose objects it holds
+}
+
+// Bullet removes an object by searching every pair and every object, so removing a scene's
+// colliders one by one takes time in the square of their number. Without pairs, a world's own
+// teardown takes each object in turn without a search.
+void PhysicsWorld::DropAllPairs() {
+  struct Every : btOverlapCallback {
+    bool processOverlap(btBroadphasePair&) override { return true; }
+  } every;
+  broadphase_->getOverlappingPairCache()->processAllOverlappingPairs(&every, &dispatcher_);
+}
+
+void PhysicsWorld::SceneClosing(Scene& scene) {
+  const auto leaves = [&](const std::unique_ptr<Body>& b) { return b->collider->gameObject().scene() == &scene; };
+  const auto firstLeaving = std::stable_partition(bodies_.begin(), bodies_.end(), [&](auto& b) { return !leaves(b); });
+  if (firstLeaving == bodies_.end()) return;
+  std::vector<std::unique_ptr<Body>> leaving(std::make_move_iterator(firstLeaving), std::make_move_iterator(bodies_.end()));
+  bodies_.erase(firstLeaving, bodies_.end());
+  std::unordered_set<const Collider*> gone;
+  for (auto& b : leaving) {
+    gone.insert(b->collider);
     b->collider->body_.value = nullptr;
   }
+  contacts_.Forget(gone);
+  DropAllPairs();
+  world_.reset();
+  broadphase_ = std::make_unique<btDbvtBroadphase>();
+  world_ = std::make_unique<btCollisionWorld>(&dispatcher_, broadphase_.get(), &config_);
+  for (size_t i = 0; i < bodies_.size(); ++i) {
+    bodies_[i]->slot = i;
+    world_->addCollisionObject(&bodies_[i]->object);
+  }
+  treeGrowth_ = bodies_.size();
 }
 
 // ---- membership -----------------------------------------------------------------------------
@@ -192,7 +228,7 @@ void PhysicsWorld::Add(Collider& collider) {
   body->slot = bodies_.size();
   body->object.setUserPointer(body.get());
   SyncBody(*body, true);
-  world_.addCollisionObject(&body->object);
+  world_->addCollisionObject(&body->object);
   collider.body_.value = body.get();
   bodies_.push_back(std::move(body));
   ++treeGrowth_;
@@ -202,7 +238,7 @@ void PhysicsWorld::Remove(Collider& collider) {
   Body* body = collider.body_.value;
   if (!body) return;
   contacts_.Forget(collider);
-  world_.removeCollisionObject(&body->object);
+  world_->removeCollisionObject(&body->object);
   collider.body_.value = nullptr;
   const size_t slot = body->slot;
   bodies_[slot] = std::move(bodies_.back());
@@ -235,7 +271,7 @@ void PhysicsWorld::Sync(bool checkShapes) {
   // Insertion leaves the broadphase tree deep (a level of 800 boxes: 78 levels); queries walk a
   // balanced one (14) three times faster.
   if (treeGrowth_ > 16 + bodies_.size() / 8) {
-    broadphase_.optimize();
+    broadphase_->optimize();
     treeGrowth_ = 0;
   }
   const uint64_t changes = Transform::changeCount();
@@ -275,7 +311,7 @@ void PhysicsWorld::SyncBody(Body& b, bool checkShape) {
   }
   if (!samePose) {
     b.object.setWorldTransform(btTransform(ToBt(w.rotation), ToBt(w.position)));
-    if (b.object.getBroadphaseHandle()) world_.updateSingleAabb(&b.object);
+    if (b.object.getBroadphaseHandle()) world_->updateSingleAabb(&b.object);
   }
   if (moved && (!b.ownerKnown || b.ownerParents != Transform::parentChangeCount())) FindOwner(b);
 }
@@ -333,7 +369,7 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(const Ray& input, float maxDista
   Vector3 hitNormal(0);
   float enter, exit;
   rayStack_.clear();
-  for (const btDbvt& tree : broadphase_.m_sets)
+  for (const btDbvt& tree : broadphase_->m_sets)
     if (tree.m_root && EntersBox(tree.m_root->volume.Mins(), tree.m_root->volume.Maxs(), ray.origin, inv, best, enter, exit))
       rayStack_.push_back({tree.m_root, enter});
   // Nearest boxes first, and none that starts beyond the best hit so far.
@@ -429,7 +465,7 @@ PhysicsWorld::MoveResult PhysicsWorld::Move(Collider& collider, const Vector3& m
     // Looks a little past the end, so that a move ending just short of a wall keeps its skin too.
     const Vector3 reach = position + direction * (length + kSkin / kMinApproach);
     SweepCallback sweep(b, position, reach);
-    world_.convexSweepTest(convex, btTransform(rotation, ToBt(position)), btTransform(rotation, ToBt(reach)), sweep);
+    world_->convexSweepTest(convex, btTransform(rotation, ToBt(position)), btTransform(rotation, ToBt(reach)), sweep);
     const Vector3 normal = sweep.hasHit() ? glm::normalize(FromBt(sweep.m_hitNormalWorld)) : Vector3(0);
     // Stop a skin's width short of the surface, measured along its normal.
     const float approach = std::max(-glm::dot(direction, normal), kMinApproach);
@@ -473,7 +509,7 @@ Vector3 PhysicsWorld::Depenetrate(Body& b, Vector3 position, CollisionFlags& fla
   for (int i = 0; i < 4; ++i) {
     b.object.setWorldTransform(btTransform(rotation, ToBt(position)));
     PenetrationCallback overlap(&b);
-    world_.contactTest(&b.object, overlap);
+    world_->contactTest(&b.object, overlap);
     if (overlap.deepest > -kPenetrationSlop || overlap.push.length2() < 1e-12f) break;
     const Vector3 push = glm::normalize(FromBt(overlap.push));
     position += push * (kSkin - overlap.deepest);
@@ -523,13 +559,13 @@ std::vector<ContactPair> PhysicsWorld::FindTouching() {
     btVector3 lo, hi;
     m.shape->getAabb(m.object.getWorldTransform(), lo, hi);
     near.clear();
-    broadphase_.aabbTest(lo, hi, query);
+    broadphase_->aabbTest(lo, hi, query);
     for (Body* c : near) {
       if (c == &m || c->owner == m.owner) continue;
       if (!m.collider->isTrigger && !c->collider->isTrigger) continue;
       if (c->moving && c->id < m.id) continue;  // that pair is found from the other side
       OverlapCallback overlap;
-      world_.contactPairTest(&m.object, &c->object, overlap);
+      world_->contactPairTest(&m.object, &c->object, overlap);
       if (!overlap.overlapping) continue;
       const Body& lo = m.id < c->id ? m : *c;
       const Body& hi = m.id < c->id ? *c : m;

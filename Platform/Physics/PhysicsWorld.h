@@ -65,6 +65,7 @@ class PhysicsWorld : public Subsystem {
   MoveResult Move(Collider& collider, const Vector3& motion);
 
   void PhysicsStep(float dt) override;
+  void SceneClosing(Scene& scene) override;
 
  private:
   struct MeshShape;
@@ -76,11 +77,13 @@ class PhysicsWorld : public Subsystem {
   Vector3 Depenetrate(Body& body, Vector3 position, CollisionFlags& flags);
   void StepRigidbodies(float dt);
   std::vector<ContactPair> FindTouching();
+  void DropAllPairs();
 
   btDefaultCollisionConfiguration config_;
   btCollisionDispatcher dispatcher_;
-  btDbvtBroadphase broadphase_;
-  btCollisionWorld world_;
+  // Made anew when a scene closes, around the bodies that stay.
+  std::unique_ptr<btDbvtBroadphase> broadphase_;
+  std::unique_ptr<btCollisionWorld> world_;
   std::vector<std::unique_ptr<Body>> bodies_;
   std::vector<Rigidbody*> rigidbodies_;
   std::unordered_map<const CollisionMesh*, std::unique_ptr<MeshShape>> meshes_;

@@ -61,8 +61,8 @@ void TriggerContacts::Step(std::vector<ContactPair> touching) {
   for (const Report& r : reports) Deliver(r);
 }
 
-void TriggerContacts::Forget(const Collider& collider) {
-  std::erase_if(current_, [&](const ContactPair& p) { return p.a.get() == &collider || p.b.get() == &collider; });
+void TriggerContacts::Forget(const std::unordered_set<const Collider*>& colliders) {
+  std::erase_if(current_, [&](const ContactPair& p) { return colliders.count(p.a.get()) || colliders.count(p.b.get()); });
 }
 
 }  // namespace zudav

@@ -5,6 +5,8 @@
 #include "Platform/Physics/BoxCollider.h"
 #include "Platform/Physics/Collider.h"
 #include "Platform/Physics/Physics.h"
+#include "Platform/Core/World.h"
+#include "Platform/Serialization/SceneFile.h"
 #include "support/TestWorld.h"
 
 namespace zudav {
@@ -167,6 +169,28 @@ TEST(Raycast, BoundsFollowTheShape) {
   ExpectNear(collider.bounds().max, {2, 3, 4.5f});
   collider.enabled = false;
   ExpectNear(collider.bounds().size(), Vector3(0));
+}
+
+// A closing scene's thousand colliders leave the world together; a collider kept across the change
+// stays in it and is still hit.
+TEST(Raycast, AClosedScenesCollidersAreGoneAndAKeptOneStays) {
+  test::TestWorld world;
+  world.UseAssets(ZUDAV_TEST_DATA "/baddata");
+  world.engine().ActivateScene(LoadSceneFile("ThousandColliders"));
+  SceneObject& kept = world.scene().CreateObject("kept");
+  kept.transform().SetPosition({100, 0, 0});
+  kept.AddComponent<BoxCollider>();
+  DontDestroyOnLoad(kept);
+  world.Step();
+  const Vector3 down(0, -1, 0);
+  EXPECT_EQ(HitName(Physics::Raycast({4, 50, 12}, down)), "box");
+  EXPECT_EQ(HitName(Physics::Raycast({100, 50, 0}, down)), "kept");
+
+  world.LoadJson(R"({"objects": [{"id": "floor", "position": [0, -10, 0], "components": [{"type": "BoxCollider", "size": [300, 1, 300]}]}]})");
+  world.Step();
+  EXPECT_EQ(HitName(Physics::Raycast({4, 50, 12}, down)), "floor");
+  EXPECT_EQ(HitName(Physics::Raycast({100, 50, 0}, down)), "kept");
+  EXPECT_GT(kept.GetComponent<BoxCollider>()->bounds().size().x, 0);
 }
 
 }  // namespace
