@@ -71,9 +71,9 @@ std::string TextOr(const Json& entry, const char* key, const std::string& fallba
 // Deeper than any level of ours; a prefab chain or a damaged file would otherwise recurse until the
 // stack ends.
 constexpr int kMaxObjectDepth = 64;
-// More objects than any level of ours: prefabs that include each other several times over would
-// otherwise multiply without end.
-constexpr size_t kMaxObjects = 500000;
+// A hundred times the objects of our largest level: prefabs that include each other several times
+// over would otherwise multiply a few files into millions of objects.
+constexpr size_t kMaxObjects = 100000;
 
 struct Located {
   const Source* source;
@@ -162,23 +162,25 @@ class SceneReader : public ReadContext {
     const Json& pathValue = entry["prefab"];
     if (!pathValue.is_string()) Fail(where, "prefab", "expected a prefab path");
     const std::string path = pathValue.get<std::string>();
-    auto& cached = prefabSources_[path];
+    // Each prefab file is read and parsed once per load, however many instances it has.
+    auto& cached = prefabs_[path];
     if (!cached) {
-      cached = std::make_unique<Source>();
-      cached->label = Assets::FullPath(path);
+      auto prefab = std::make_unique<Prefab>();
+      prefab->source.label = Assets::FullPath(path);
       try {
-        cached->text = Assets::ReadText(path);
+        prefab->source.text = Assets::ReadText(path);
       } catch (const std::exception& e) {
         Fail(where, "prefab", e.what());
       }
+      try {
+        prefab->root = ParseJsonWithComments(prefab->source.text);
+      } catch (const JsonError& e) {
+        throw SceneLoadError(prefab->source.label + ":" + std::to_string(e.line) + ": " + e.what());
+      }
+      cached = std::move(prefab);
     }
-    source = cached.get();
-    Json root;
-    try {
-      root = ParseJsonWithComments(source->text);
-    } catch (const JsonError& e) {
-      throw SceneLoadError(source->label + ":" + std::to_string(e.line) + ": " + e.what());
-    }
+    source = &cached->source;
+    Json root = cached->root;
     if (!root.is_object()) throw SceneLoadError(source->label + ":1: a prefab is one object entry");
     const auto typeOf = [&](const Json& comp, const Located& at) {
       if (!comp.is_object()) Fail(at, "components", "a component entry must be a JSON object");
@@ -225,13 +227,16 @@ class SceneReader : public ReadContext {
     where.localId = localId;
     if (!localId.empty()) where.label = localId;
     if (depth > kMaxObjectDepth) Fail(where, "children", "objects nest deeper than " + std::to_string(kMaxObjectDepth) + " levels");
-    if (++objectCount_ > kMaxObjects) Fail(where, "", "more than " + std::to_string(kMaxObjects) + " objects");
+    if (++objectCount_ > kMaxObjects)
+      Fail(where, "", "the scene would hold more than " + std::to_string(kMaxObjects) +
+                          " objects, counting those its prefab instances add");
 
     const Source* source = &rawSource;
     Json expanded;
     std::string innerScope = scope;
     const Json* entry = &rawEntry;
     std::optional<InstanceChain> chain;
+    std::optional<std::string> rootAlias;  // the prefab root's own id, inside the instance
     if (rawEntry.contains("prefab")) {
       if (rawEntry["prefab"].is_string()) {
         const std::string path = rawEntry["prefab"].get<std::string>();
@@ -246,7 +251,7 @@ class SceneReader : public ReadContext {
       where.source = source;
       where.localId = TextOf(expanded, "id", "", where);
       TextOf(expanded, "name", "", where);
-      if (!where.localId.empty()) aliases_.push_back({innerScope + where.localId, scope + localId});
+      if (!where.localId.empty()) rootAlias = innerScope + where.localId;
     }
     for (auto& [key, value] : entry->items())
       if (!kObjectKeys.count(key)) Fail(where, key, "unknown object property");
@@ -256,8 +261,7 @@ class SceneReader : public ReadContext {
 
     SceneObject& object = scene_.CreateObject(TextOr(*entry, "name", localId.empty() ? std::string("GameObject") : localId));
     if (!localId.empty()) ids_[fullId] = &object;
-    for (auto& [alias, target] : aliases_)
-      if (ids_.count(target)) ids_[alias] = ids_[target];
+    if (rootAlias) ids_[*rootAlias] = &object;
 
     AssetReadContext none;
     // Each property is read under its own name, so an error names the field it is in.
@@ -314,10 +318,13 @@ class SceneReader : public ReadContext {
   std::vector<std::string> expanding_;
   size_t objectCount_ = 0;
   std::map<std::string, SceneObject*> ids_;
-  std::vector<std::pair<std::string, std::string>> aliases_;
   std::vector<Pending> pending_;
   std::vector<std::unique_ptr<Json>> entries_;
-  std::map<std::string, std::unique_ptr<Source>> prefabSources_;
+  struct Prefab {
+    Source source;
+    Json root;
+  };
+  std::map<std::string, std::unique_ptr<Prefab>> prefabs_;
   std::string scope_;
   int anonymous_ = 0;
 };
