@@ -26,6 +26,8 @@ std::span<const KeyCodeEntry> AllKeyCodes();
 // The name a key code shows: its first name in the table (309 and 310 show RightMeta and LeftMeta),
 // or its decimal digits when the table has none.
 std::string KeyCodeName(KeyCode key);
+// Whether the table has a key with this number.
+bool IsKeyCode(int32_t code);
 // Any of the table's names, exactly as written there.
 std::optional<KeyCode> ParseKeyCode(std::string_view name);
 

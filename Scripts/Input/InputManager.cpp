@@ -31,13 +31,13 @@ std::optional<int32_t> ParseKeyCode(std::string_view text) {
   return value;
 }
 
-// The stored "{0},{1}" form of a binding; absent when it does not have exactly two numbers.
+// The stored "{0},{1}" form of a binding; absent unless it has exactly two numbers, each a key's.
 std::optional<InputBinding> ParseBinding(const std::string& stored) {
   const auto comma = stored.find(',');
   if (comma == std::string::npos || stored.find(',', comma + 1) != std::string::npos) return std::nullopt;
   const auto primary = ParseKeyCode(std::string_view(stored).substr(0, comma));
   const auto secondary = ParseKeyCode(std::string_view(stored).substr(comma + 1));
-  if (!primary || !secondary) return std::nullopt;
+  if (!primary || !secondary || !IsKeyCode(*primary) || !IsKeyCode(*secondary)) return std::nullopt;
   return InputBinding(static_cast<KeyCode>(*primary), static_cast<KeyCode>(*secondary));
 }
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "Platform/Prefs/Prefs.h"
+#include "Platform/Prefs/PrefsFile.h"
+#include "support/TempDirectory.h"
 #include "support/TestWorld.h"
 
 namespace zudav {
@@ -33,7 +35,8 @@ TEST(InputManager, BindingsComeFromTheStoreOrTheirDefaults) {
       {nullptr, fallback},
       {"100,0", {KeyCode::D, KeyCode::None}},
       {" 119 , 323 ", {KeyCode::W, KeyCode::Mouse0}},
-      {"+100,-5", {KeyCode::D, static_cast<KeyCode>(-5)}},
+      {"+100,0", {KeyCode::D, KeyCode::None}},
+      {"+100,-5", fallback},  // no key has that number
       {"0,0", {KeyCode::None, KeyCode::None}},
       {"100", fallback},
       {"100,0,0", fallback},
@@ -52,6 +55,22 @@ TEST(InputManager, BindingsComeFromTheStoreOrTheirDefaults) {
     EXPECT_EQ(InputManager::Instance()->KeyboardMapping.size(), 15u);
     EXPECT_EQ(world.CountLog(LogType::Warning), c.stored && c.expected == fallback ? 1 : 0) << "an unreadable one is named";
   }
+}
+
+// Numbers no key has are refused with one warning naming the actions, as any other unreadable value.
+TEST(InputManager, KeyCodesThatNoKeyHasFallBackToTheDefaultsWithAWarning) {
+  test::TestWorld world;
+  test::TempDirectory dir;
+  const std::string path = dir / "prefs.json";
+  test::TempDirectory::Write(path, test::TempDirectory::Read(ZUDAV_TEST_DATA "/baddata/Prefs/UnknownKeyCodes.json"));
+  Prefs::Use(std::make_unique<PrefsFile>(path));
+  EXPECT_EQ(Binding(InputAction::MoveLeft), InputBinding(KeyCode::A, KeyCode::None));
+  EXPECT_EQ(Binding(InputAction::MoveRight), InputBinding(KeyCode::D, KeyCode::None));
+  EXPECT_EQ(Binding(InputAction::Run), InputBinding(KeyCode::LeftShift, KeyCode::None));
+  EXPECT_EQ(Binding(InputAction::Jump), InputBinding(KeyCode::Space, KeyCode::None));
+  ASSERT_EQ(world.CountLog(LogType::Warning), 1);
+  EXPECT_NE(world.log().back().message.find("MoveLeft, MoveRight, Run cannot be read"), std::string::npos)
+      << world.log().back().message;
 }
 
 TEST(InputManager, AValueOfAnotherKindFallsBackToTheDefault) {
