@@ -1,6 +1,7 @@
 #include "Platform/Core/Scene.h"
 
 #include <algorithm>
+#include <set>
 
 #include "Platform/Core/Engine.h"
 
@@ -35,10 +36,20 @@ std::unique_ptr<SceneObject> Scene::Release(SceneObject* object) {
   return out;
 }
 
-const std::string* Scene::FindSetting(const std::string& key) const {
+const Scene::Setting* Scene::FindSetting(const std::string& key) const {
   for (auto& s : settings)
-    if (s.key == key) return &s.json;
+    if (s.key == key) return &s;
   return nullptr;
 }
+
+namespace {
+std::set<std::string>& DeclaredSettings() {
+  static std::set<std::string> keys;
+  return keys;
+}
+}  // namespace
+
+void Scene::DeclareSetting(const std::string& key) { DeclaredSettings().insert(key); }
+bool Scene::IsDeclaredSetting(const std::string& key) { return DeclaredSettings().count(key) != 0; }
 
 }  // namespace zudav

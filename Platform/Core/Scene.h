@@ -26,9 +26,14 @@ class Scene {
   struct Setting {
     std::string key;
     std::string json;
+    std::string place;  // "file:line" where the loader found it, which messages about it begin with
+    std::string Where() const { return place.empty() ? "" : place + ": "; }
   };
   std::vector<Setting> settings;
-  const std::string* FindSetting(const std::string& key) const;
+  const Setting* FindSetting(const std::string& key) const;
+  // The keys a scene file's "settings" may hold, declared by the facilities that read them.
+  static void DeclareSetting(const std::string& key);
+  static bool IsDeclaredSetting(const std::string& key);
 
  private:
   friend class Engine;

@@ -11,12 +11,12 @@ namespace {
 constexpr double kLargest = 1000;
 }  // namespace
 
-NavSettings NavSettings::FromJson(const std::string* text) {
+NavSettings NavSettings::FromJson(const std::string* text, const std::string& where) {
   NavSettings s;
   if (!text) return s;
   const Json j = Json::parse(*text, nullptr, false);
   if (!j.is_object()) {
-    Log::Error("navigation: the settings are not an object");
+    Log::Error(where + "navigation: the settings are not an object");
     return s;
   }
   struct Number {
@@ -31,14 +31,14 @@ NavSettings NavSettings::FromJson(const std::string* text) {
     if (key == "tileSize") {
       // Tile and border together must fit the tile cache's byte-sized layers.
       if (value.is_number_integer() && value.get<int64_t>() >= 8 && value.get<int64_t>() <= 200) s.tileSize = value.get<int>();
-      else Log::Error("navigation: \"tileSize\" is a whole number from 8 to 200");
+      else Log::Error(where + "navigation: \"tileSize\" is a whole number from 8 to 200");
       continue;
     }
     auto it = std::find_if(std::begin(numbers), std::end(numbers), [&, name = key](const Number& n) { return name == n.key; });
     if (it == std::end(numbers)) {
-      Log::Warning("navigation: unknown setting \"" + key + "\"");
+      Log::Warning(where + "navigation: unknown setting \"" + key + "\"");
     } else if (!value.is_number() || !(value.get<double>() >= it->least && value.get<double>() <= kLargest)) {
-      Log::Error("navigation: \"" + key + "\" is a number from " + std::to_string(it->least) + " to " +
+      Log::Error(where + "navigation: \"" + key + "\" is a number from " + std::to_string(it->least) + " to " +
                  std::to_string(kLargest));
     } else {
       *it->value = value.get<float>();

@@ -18,8 +18,9 @@ struct NavSettings {
   float cell() const { return cellSize > 0 ? cellSize : std::max(agentRadius / 3, 0.05f); }
   float cellUp() const { return cellHeight > 0 ? cellHeight : cell() / 2; }
 
-  // A value that is missing keeps its default; one of the wrong kind, or an unknown key, is logged.
-  static NavSettings FromJson(const std::string* text);
+  // A value that is missing keeps its default; one of the wrong kind, or an unknown key, is logged,
+  // the message beginning with `where` (the block's file and line).
+  static NavSettings FromJson(const std::string* text, const std::string& where = "");
 };
 
 }  // namespace zudav

@@ -57,7 +57,8 @@ void NavigationWorld::Build(Scene& scene) {
   query_.reset();
   mesh_.reset();
   ++meshVersion_;
-  const NavSettings settings = NavSettings::FromJson(scene.FindSetting("navigation"));
+  const Scene::Setting* block = scene.FindSetting("navigation");
+  const NavSettings settings = block ? NavSettings::FromJson(&block->json, block->Where()) : NavSettings{};
   try {
     mesh_ = TiledNavMesh::Build(Engine::Current().Get<StaticGeometry>().Collect(scene), settings);
     if (mesh_) query_ = std::make_unique<NavQuery>(*mesh_);

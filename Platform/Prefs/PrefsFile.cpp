@@ -106,6 +106,8 @@ void PrefsFile::Load() {
     std::ostringstream text;
     text << in.rdbuf();
     Json doc;
+    // The parser takes a NUL byte for the end of the text, so what follows it would go unread.
+    if (text.str().find('\0') != std::string::npos) throw Unreadable("it holds a NUL byte");
     try {
       doc = Json::parse(text.str());
     } catch (const Json::exception& e) {  // a syntax error, or a number beyond a double

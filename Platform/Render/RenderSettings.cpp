@@ -3,6 +3,7 @@
 #include "Platform/Core/Engine.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Serialization/AssetJson.h"
+#include "Platform/Serialization/Registry.h"
 #include "Platform/Render/RenderWorld.h"
 
 namespace zudav {
@@ -12,14 +13,18 @@ RenderSettings& RenderSettings::Current() { return Engine::Current().Get<RenderW
 namespace {
 template <class T>
 void ReadSetting(const Scene& scene, const char* key, T& out) {
-  const std::string* text = scene.FindSetting(key);
-  if (!text) return;
+  const Scene::Setting* setting = scene.FindSetting(key);
+  if (!setting) return;
   AssetReadContext ctx;
   try {
-    Codec<T>::Read(out, Json::parse(*text), ctx);
+    Codec<T>::Read(out, Json::parse(setting->json), ctx);
   } catch (const std::exception& e) {
-    Log::Error("Scene \"" + scene.name() + "\" setting \"" + key + "\": " + e.what());
+    Log::Error(setting->Where() + "scene \"" + scene.name() + "\", setting \"" + key + "\": " + e.what());
   }
+}
+
+ZUDAV_REGISTER(RenderSettingKeys) {
+  for (const char* key : {"ambientLight", "skybox", "fog", "fogColor", "fogDensity"}) Scene::DeclareSetting(key);
 }
 }  // namespace
 

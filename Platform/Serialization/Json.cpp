@@ -66,6 +66,9 @@ size_t SkipBlanks(const std::string& text, size_t i) {
 Json ParseJsonWithComments(const std::string& text) {
   // An editor's "Unicode" is often UTF-16, whose first bytes would read as a syntax error.
   if (text.starts_with("\xff\xfe") || text.starts_with("\xfe\xff")) throw JsonError("the file is UTF-16 text, not UTF-8", 1);
+  // The parser takes a NUL byte for the end of the text, so what follows it would go unread.
+  if (const size_t nul = text.find('\0'); nul != std::string::npos)
+    throw JsonError("a NUL byte, which no text holds", LineOfOffset(text, nul));
   if (auto at = TooDeep(text)) throw JsonError("nested deeper than " + std::to_string(kMaxDepth) + " levels", LineOfOffset(text, *at));
   try {
     return Json::parse(text, nullptr, true, true);

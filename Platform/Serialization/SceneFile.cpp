@@ -7,6 +7,7 @@
 #include <set>
 
 #include "Platform/Core/Assets.h"
+#include "Platform/Core/Log.h"
 #include "Platform/Serialization/AssetJson.h"
 #include "Platform/Serialization/Registry.h"
 
@@ -349,9 +350,15 @@ std::unique_ptr<Scene> Read(const std::string& sceneName, const Source& source, 
         const std::string at = source.label + ":" + std::to_string(LineOf(source, "", key)) + ": ";
         if (key != "settings" && key != "navigation") throw SceneLoadError(at + "unknown scene property \"" + key + "\"");
         if (!value.is_object()) throw SceneLoadError(at + "\"" + key + "\" must be an object");
-        if (key == "navigation") scene->settings.push_back({key, value.dump()});
-        else
-          for (auto& [name, setting] : value.items()) scene->settings.push_back({name, setting.dump()});
+        if (key == "navigation") {
+          scene->settings.push_back({key, value.dump(), at.substr(0, at.size() - 2)});
+          continue;
+        }
+        for (auto& [name, setting] : value.items()) {
+          const std::string place = source.label + ":" + std::to_string(LineOf(source, "", name));
+          if (!Scene::IsDeclaredSetting(name)) Log::Warning(place + ": unknown scene setting \"" + name + "\"");
+          else scene->settings.push_back({name, setting.dump(), place});
+        }
       }
       reader.ReadObjects(doc.value("objects", Json::array()), source);
     }
