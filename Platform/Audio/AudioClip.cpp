@@ -144,10 +144,9 @@ std::shared_ptr<AudioClip> AudioClip::DecodeOgg(const std::string& bytes, const 
 namespace {
 
 std::shared_ptr<Asset> LoadClip(const std::string& path) {
-  if (!Assets::Exists(path)) throw AssetError("sound \"" + path + "\" not found under " + Assets::root());
-  if (path.ends_with(".wav")) return AudioClip::DecodeWav(Assets::ReadText(path), path);
-  if (path.ends_with(".ogg")) return AudioClip::DecodeOgg(Assets::ReadText(path), path);
-  throw AssetError("sound \"" + path + "\": only .wav and .ogg files are read");
+  if (!path.ends_with(".wav") && !path.ends_with(".ogg")) throw AssetError("sound \"" + path + "\": only .wav and .ogg files are read");
+  const std::string bytes = Assets::ReadText(path);
+  return path.ends_with(".wav") ? AudioClip::DecodeWav(bytes, path) : AudioClip::DecodeOgg(bytes, path);
 }
 
 }  // namespace

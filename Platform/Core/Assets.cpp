@@ -1,9 +1,13 @@
 #include "Platform/Core/Assets.h"
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
+
+#include "Platform/Core/Quote.h"
 
 namespace zudav {
 namespace {
@@ -26,18 +30,29 @@ const std::string& Assets::root() { return State().root; }
 
 std::string Assets::FullPath(const std::string& path) { return (std::filesystem::path(root()) / path).string(); }
 
-bool Assets::Exists(const std::string& path) { return std::filesystem::is_regular_file(FullPath(path)); }
+bool Assets::Exists(const std::string& path) {
+  std::error_code ec;
+  const auto type = std::filesystem::symlink_status(FullPath(path), ec).type();
+  // A name too long for the system names nothing; a folder that may not be searched may hide a
+  // file, which ReadText then names.
+  return type != std::filesystem::file_type::not_found && ec != std::errc::filename_too_long;
+}
 
 std::string Assets::ReadText(const std::string& path) {
-  // A pipe or a device would block the read or never end; only plain files are assets.
+  const std::string full = FullPath(path);
+  const std::string asset = "asset " + Quote(path);
   std::error_code ec;
-  const auto status = std::filesystem::status(FullPath(path), ec);
-  if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
-    throw AssetError("asset \"" + path + "\" is not a regular file");
-  std::ifstream in(FullPath(path), std::ios::binary);
-  if (!in) throw AssetError("asset \"" + path + "\" not found under " + root());
+  const auto status = std::filesystem::status(full, ec);
+  if (status.type() == std::filesystem::file_type::not_found || ec == std::errc::filename_too_long)
+    throw AssetError(asset + " not found under " + root());
+  // A pipe or a device would block the read or never end; only plain files are assets.
+  if (ec == std::errc::too_many_symbolic_link_levels || (!ec && !std::filesystem::is_regular_file(status)))
+    throw AssetError(asset + " is not a regular file");
+  std::ifstream in(full, std::ios::binary);
+  if (ec || !in) throw AssetError(asset + " cannot be read (" + (ec ? ec.message() : std::strerror(errno)) + ")");
   std::ostringstream text;
   text << in.rdbuf();
+  if (in.bad()) throw AssetError(asset + " cannot be read (" + std::strerror(errno) + ")");
   return text.str();
 }
 

@@ -23,8 +23,10 @@ struct Assets {
   static void SetRoot(const std::string& directory);
   static const std::string& root();
   static std::string FullPath(const std::string& path);
+  // Whether anything is at the path, even what is no readable file (which ReadText then names).
   static bool Exists(const std::string& path);
-  // The file's bytes; throws AssetError when it is missing or not a regular file.
+  // The file's bytes. Throws AssetError, in the same words for every kind of asset, when it is
+  // missing, is not a regular file (a folder, a pipe, a link that loops) or cannot be read.
   static std::string ReadText(const std::string& path);
 
   using Loader = std::function<std::shared_ptr<Asset>(const std::string& path)>;

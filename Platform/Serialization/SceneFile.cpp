@@ -8,6 +8,7 @@
 
 #include "Platform/Core/Assets.h"
 #include "Platform/Core/Log.h"
+#include "Platform/Core/Quote.h"
 #include "Platform/Serialization/AssetJson.h"
 #include "Platform/Serialization/Registry.h"
 
@@ -385,8 +386,14 @@ std::unique_ptr<Scene> ReadScene(const std::string& sceneName, const std::string
 
 std::unique_ptr<Scene> LoadSceneFile(const std::string& sceneName) {
   const std::string path = "Scenes/" + sceneName + ".json";
-  if (!Assets::Exists(path)) throw SceneLoadError("no scene named \"" + sceneName + "\" (" + Assets::FullPath(path) + ")");
-  return Read(sceneName, Source{Assets::FullPath(path), Assets::ReadText(path)}, false);
+  if (!Assets::Exists(path)) throw SceneLoadError("no scene named " + Quote(sceneName) + " in " + Assets::FullPath("Scenes"));
+  std::string text;
+  try {
+    text = Assets::ReadText(path);
+  } catch (const AssetError& e) {
+    throw SceneLoadError(e.what());
+  }
+  return Read(sceneName, Source{Assets::FullPath(path), text}, false);
 }
 
 SceneObject& LoadTemplate(const std::string& prefabPath) {

@@ -3,14 +3,19 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "Platform/Audio/AudioClip.h"
 #include "Platform/Render/Material.h"
 #include "Platform/Render/Mesh.h"
 #include "Platform/Picture/Sprite.h"
 #include "Platform/Picture/Texture.h"
+#include "Platform/Serialization/SceneFile.h"
+#include "Scripts/Effects/Caption.h"
 #include "support/TempDirectory.h"
+#include "support/Unreadable.h"
 #include "support/TestWorld.h"
 
 namespace zudav {
@@ -66,6 +71,58 @@ TEST(AssetReaders, DamagedPicturesAndSoundsEndInAnError) {
   // A garbled stream may still give some sound; it must not give anything else.
   const std::string garbledError = LoadError<AudioClip>(dir / "garbled.ogg");
   EXPECT_TRUE(garbledError == "loaded" || garbledError.find("not a readable") != std::string::npos) << garbledError;
+}
+
+// A folder, a link that loops or a file that may not be read, where a file of any kind belongs, is
+// named in the same words for every kind; none ends in a raw filesystem error.
+TEST(AssetReaders, AFolderALoopOrAnUnreadableFileIsNamedAlikeForEveryKind) {
+  test::TestWorld world;
+  test::TempDirectory dir;
+  world.UseAssets(dir / "");
+  const auto sceneError = [](const std::string& path) {
+    try {
+      if (path.starts_with("Scenes/")) LoadSceneFile(path.substr(7, path.size() - 12));
+      else ReadScene("Test", R"({"objects": [{"id": "p", "prefab": ")" + path + R"("}]})", "Test.json");
+    } catch (const SceneLoadError& e) {
+      return std::string(e.what());
+    }
+    return std::string("loaded");
+  };
+  struct Kind {
+    const char* extension;
+    std::function<std::string(const std::string&)> load;
+  };
+  const Kind kinds[] = {{"json", sceneError}, {"json", sceneError}, {"png", LoadError<Texture>}, {"json", LoadError<Material>},
+                        {"json", LoadError<Sprite>}, {"json", LoadError<Mesh>}, {"wav", LoadError<AudioClip>}};
+  const char* folders[] = {"Scenes", "Prefabs", "Textures", "Materials", "Sprites", "Meshes", "Sounds"};
+  for (size_t k = 0; k < std::size(kinds); ++k) {
+    const std::string base = std::string(folders[k]) + "/";
+    const std::string folder = base + "Folder." + kinds[k].extension, loop = base + "Loop." + kinds[k].extension,
+                      locked = base + "Locked." + kinds[k].extension;
+    std::filesystem::create_directories(dir / folder);
+    std::filesystem::create_symlink("Loop." + std::string(kinds[k].extension), dir / loop);
+    test::WriteUnreadable(dir / locked, "{}");
+    for (const std::string& path : {folder, loop}) {
+      SCOPED_TRACE(path);
+      EXPECT_NE(kinds[k].load(path).find("asset \"" + path + "\" is not a regular file"), std::string::npos) << kinds[k].load(path);
+    }
+    SCOPED_TRACE(locked);
+    const std::string error = test::AsNobody([&] { return kinds[k].load(locked); });
+    EXPECT_NE(error.find("asset \"" + locked + "\" cannot be read (Permission denied)"), std::string::npos) << error;
+  }
+
+  // A caption is optional: one that is no readable file is passed over with a warning.
+  for (const char* clip : {"Sounds/Folder.wav", "Sounds/Loop.wav"}) {
+    std::filesystem::create_directories(dir / CaptionPath(clip));
+    if (std::string(clip) == "Sounds/Loop.wav") {
+      std::filesystem::remove(dir / CaptionPath(clip));
+      std::filesystem::create_symlink(std::filesystem::path(CaptionPath(clip)).filename(), dir / CaptionPath(clip));
+    }
+    const int warnings = world.CountLog(LogType::Warning);
+    EXPECT_FALSE(LoadCaption(clip).has_value());
+    EXPECT_EQ(world.CountLog(LogType::Warning), warnings + 1) << clip;
+    EXPECT_NE(world.log().back().message.find("is not a regular file"), std::string::npos) << world.log().back().message;
+  }
 }
 
 }  // namespace
