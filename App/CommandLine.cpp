@@ -1,6 +1,7 @@
 #include "App/CommandLine.h"
 
 #include "App/ParseNumber.h"
+#include "Platform/Core/Quote.h"
 
 namespace zudav {
 namespace {
@@ -8,18 +9,22 @@ namespace {
 template <class T>
 T Number(const std::string& option, const std::string& text) {
   const auto value = ParseNumber<T>(text);
-  if (!value) throw UsageError(option + " expects a number, not \"" + text + "\"");
+  if (!value) {
+    const std::string reason = NotANumberReason<T>(text);
+    if (reason == "not a number") throw UsageError(option + " expects a number, not " + Quote(text));
+    throw UsageError(option + " " + Quote(text) + ": the number is " + reason);
+  }
   return *value;
 }
 
 std::pair<int, int> Size(const std::string& text) {
   const size_t x = text.find('x');
-  if (x == std::string::npos) throw UsageError("--size expects WIDTHxHEIGHT, not \"" + text + "\"");
+  if (x == std::string::npos) throw UsageError("--size expects WIDTHxHEIGHT, not " + Quote(text));
   const int width = Number<int>("--size", text.substr(0, x));
   const int height = Number<int>("--size", text.substr(x + 1));
   constexpr int kLargest = 16384;
   if (width <= 0 || height <= 0 || width > kLargest || height > kLargest)
-    throw UsageError("--size must be between 1x1 and 16384x16384, not \"" + text + "\"");
+    throw UsageError("--size must be between 1x1 and 16384x16384, not " + Quote(text));
   return {width, height};
 }
 
@@ -33,6 +38,12 @@ Options ParseCommandLine(const std::vector<std::string>& arguments) {
       if (i + 1 >= arguments.size()) throw UsageError(arg + " expects a value");
       return arguments[++i];
     };
+    // An empty path would quietly mean the default one.
+    auto path = [&]() -> const std::string& {
+      const std::string& given = value();
+      if (given.empty()) throw UsageError(arg + " expects a path, not an empty text");
+      return given;
+    };
     if (arg == "--headless") o.headless = true;
     else if (arg == "--windowed") o.fullscreen = false;
     else if (arg == "--fullscreen") o.fullscreen = true;
@@ -44,19 +55,19 @@ Options ParseCommandLine(const std::vector<std::string>& arguments) {
     else if (arg == "--scene") o.scene = value();
     else if (arg == "--frames") o.frames = Number<uint64_t>(arg, value());
     else if (arg == "--seed") o.seed = Number<uint64_t>(arg, value());
-    else if (arg == "--prefs") o.prefs = value();
-    else if (arg == "--script") o.script = value();
+    else if (arg == "--prefs") o.prefs = path();
+    else if (arg == "--script") o.script = path();
     else if (arg == "--watch") o.watches.push_back(value());
-    else if (arg == "--assets") o.assets = value();
+    else if (arg == "--assets") o.assets = path();
     else if (arg == "--size") o.size = Size(value());
-    else if (arg == "--screenshot") o.screenshot = value();
+    else if (arg == "--screenshot") o.screenshot = path();
     else if (arg == "--autoplay") o.autoplay = true;
     else if (arg == "--mode") {
       o.mode = value();
-      if (o.mode != "story" && o.mode != "endless") throw UsageError("--mode expects story or endless, not \"" + o.mode + "\"");
+      if (o.mode != "story" && o.mode != "endless") throw UsageError("--mode expects story or endless, not " + Quote(o.mode));
     } else if (arg == "--bot") {
       const std::string kind = value();
-      if (kind != "careful" && kind != "naive") throw UsageError("--bot expects careful or naive, not \"" + kind + "\"");
+      if (kind != "careful" && kind != "naive") throw UsageError("--bot expects careful or naive, not " + Quote(kind));
       o.carefulBot = kind == "careful";
     } else if (arg == "--games") {
       o.games = Number<uint64_t>(arg, value());
@@ -66,7 +77,7 @@ Options ParseCommandLine(const std::vector<std::string>& arguments) {
       // A longer frame than a second would only be cut to the longest frame the game allows.
       if (!(o.dt > 0 && o.dt <= 1)) throw UsageError("--dt expects a number of seconds above 0 and at most 1");
     } else {
-      throw UsageError("unknown argument \"" + arg + "\"");
+      throw UsageError("unknown argument " + Quote(arg));
     }
   }
   if (o.scene.empty()) throw UsageError("--scene expects a scene name");

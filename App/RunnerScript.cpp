@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "App/ParseNumber.h"
+#include "Platform/Core/Quote.h"
 
 namespace zudav {
 namespace {
@@ -52,7 +53,7 @@ class Reader {
     return rest;
   }
   void End() {
-    if (!AtEnd()) throw LineError("unexpected \"" + Rest() + "\" at the end");
+    if (!AtEnd()) throw LineError("unexpected " + Quote(Rest()) + " at the end");
   }
 
  private:
@@ -80,13 +81,17 @@ class Reader {
 template <class T>
 T Number(const std::string& word, const char* what) {
   const auto value = ParseNumber<T>(word);
-  if (!value) throw LineError(std::string("expected ") + what + ", not \"" + word + "\"");
+  if (!value) {
+    const std::string reason = NotANumberReason<T>(word);
+    if (reason == "not a number") throw LineError(std::string("expected ") + what + ", not " + Quote(word));
+    throw LineError(Quote(word) + " is " + reason + " for " + what);
+  }
   return *value;
 }
 
 bool DownOrUp(Reader& r) {
   const std::string word = r.Word("down or up");
-  if (word != "down" && word != "up") throw LineError("expected down or up, not \"" + word + "\"");
+  if (word != "down" && word != "up") throw LineError("expected down or up, not " + Quote(word));
   return word == "down";
 }
 
@@ -94,7 +99,7 @@ Json JsonValue(const std::string& text, const char* what) {
   try {
     return Json::parse(text);
   } catch (const Json::exception&) {
-    throw LineError(std::string("expected ") + what + " in JSON, not \"" + text + "\"");
+    throw LineError(std::string("expected ") + what + " in JSON, not " + Quote(text));
   }
 }
 
@@ -116,17 +121,17 @@ ScriptCommand ParseLine(Reader& r, int line) {
   if (verb == "key") {
     const std::string name = r.Word("a key name");
     const auto key = ParseKeyCode(name);
-    if (!key) throw LineError("unknown key name \"" + name + "\"");
+    if (!key) throw LineError("unknown key name " + Quote(name));
     command.action = InputCommand{KeyCommand{*key, DownOrUp(r)}};
   } else if (verb == "button") {
     const std::string name = r.Word("a button name");
     const auto button = FindInputButton(name);
-    if (!button) throw LineError("unknown button \"" + name + "\" (Fire1, Fire2 or Run)");
+    if (!button) throw LineError("unknown button " + Quote(name) + " (Fire1, Fire2 or Run)");
     command.action = InputCommand{ButtonCommand{*button, DownOrUp(r)}};
   } else if (verb == "axis") {
     const std::string name = r.Word("an axis name");
     const auto axis = FindInputAxis(name);
-    if (!axis) throw LineError("unknown axis \"" + name + "\" (\"Mouse X\", \"Mouse ScrollWheel\", Forward or Strafe)");
+    if (!axis) throw LineError("unknown axis " + Quote(name) + " (\"Mouse X\", \"Mouse ScrollWheel\", Forward or Strafe)");
     command.action = InputCommand{AxisCommand{*axis, Number<float>(r.Word("a value"), "a number")}};
   } else if (verb == "pointer") {
     const float x = Number<float>(r.Word("x"), "a number");
@@ -146,7 +151,7 @@ ScriptCommand ParseLine(Reader& r, int line) {
   } else if (verb == "watch") {
     command.action = WatchCommand{Checked(PropertyPath::Value, r.Path(true))};
   } else {
-    throw LineError("unknown command \"" + verb + "\" (key, button, axis, pointer, set, call or watch)");
+    throw LineError("unknown command " + Quote(verb) + " (key, button, axis, pointer, set, call or watch)");
   }
   r.End();
   return command;

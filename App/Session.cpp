@@ -10,6 +10,7 @@
 #include "Platform/Core/Application.h"
 #include "Platform/Core/Assets.h"
 #include "Platform/Core/Log.h"
+#include "Platform/Core/Quote.h"
 #include "Platform/Core/Random.h"
 #include "Platform/Core/Screen.h"
 #include "Platform/Core/Time.h"
@@ -65,6 +66,9 @@ Session::Session(const Options& options, std::FILE* out) : options_(options), ou
     Screen::width = options.size->first;
     Screen::height = options.size->second;
   }
+  std::error_code ec;
+  if (!options.assets.empty() && !fs::is_directory(options.assets, ec))
+    throw UsageError("--assets " + Quote(options.assets) + " is no folder" + (ec ? " (" + ec.message() + ")" : ""));
   Assets::SetRoot(options.assets.empty() ? DefaultAssetsRoot() : options.assets);
   ClearTemplates();
 

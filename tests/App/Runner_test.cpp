@@ -17,6 +17,7 @@ namespace zudav {
 namespace {
 
 const std::string kAssets = ZUDAV_TEST_DATA "/runner/Assets";
+const std::string kBadData = ZUDAV_TEST_DATA "/baddata/Runner";
 
 struct Outcome {
   int status = -1;
@@ -107,6 +108,17 @@ TEST(Runner, BadInputEndsWithOneLineAndStatusTwo) {
       {{"--scene", "Start", "--script", dir / ""}, "zudav: --script " + dir / "" + " is not a file"},
       {{"--scene", "Start", "--dt", "1e6"}, "zudav: --dt expects a number of seconds above 0 and at most 1"},
       {{"--scene", "Start", "--script", dir / "speed.txt"}, "zudav: " + dir / "speed.txt" + ":1: Time.timeScale: the time scale"},
+      // A number beyond its option's type is too large, not "not a number".
+      {{"--scene", "Start", "--frames", "99999999999999999999"}, "zudav: --frames \"99999999999999999999\": the number is too large"},
+      {{"--scene", "Start", "--seed", "18446744073709551616"}, "zudav: --seed \"18446744073709551616\": the number is too large"},
+      {{"--scene", "Start", "--script", kBadData + "/TooLargeFrame.txt"},
+       "zudav: " + kBadData + "/TooLargeFrame.txt:1: \"99999999999999999999\" is too large for a frame number"},
+      // What a message quotes is cut to a readable length.
+      {{"--scene", "Start", "--script", kBadData + "/LongLine.txt"},
+       "zudav: " + kBadData + "/LongLine.txt:1: unknown key name \"" + std::string(80, 'A') + "…\" (5000 bytes)"},
+      {{"--scene", std::string(100000, 'x')}, "zudav: no scene named \"" + std::string(80, 'x') + "…\" (100000 bytes) in " + kAssets + "/Scenes"},
+      {{"--scene", "Start", "--assets", "/no/such"}, "zudav: --assets \"/no/such\" is no folder"},
+      {{"--scene", "Start", "--prefs", ""}, "zudav: --prefs expects a path, not an empty text"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);
