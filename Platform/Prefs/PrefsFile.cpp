@@ -35,12 +35,18 @@ constexpr auto kStaleTemporary = std::chrono::minutes(10);
 
 std::string TemporaryPrefix(const fs::path& target) { return target.filename().string() + ".tmp."; }
 
-// The file a save replaces: a link's target, so the link stays a link.
+// The file a save replaces: a link's target, so the link stays a link. Links are followed one by
+// one, as a link whose target is missing (in a folder not made yet) resolves to nothing else.
 fs::path SaveTarget(const std::string& path) {
+  constexpr int kMostLinks = 40;
+  fs::path target = path;
   std::error_code ec;
-  if (!fs::is_symlink(path, ec)) return path;
-  const fs::path resolved = fs::weakly_canonical(path, ec);
-  return ec ? fs::path(path) : resolved;
+  for (int i = 0; i < kMostLinks && fs::is_symlink(target, ec); ++i) {
+    const fs::path next = fs::read_symlink(target, ec);
+    if (ec) return path;
+    target = next.is_absolute() ? next : target.parent_path() / next;
+  }
+  return target.lexically_normal();
 }
 
 // Written in full to a temporary file of its own in the same folder (games sharing one file never
@@ -100,9 +106,15 @@ void PrefsFile::Load() {
     return;
   }
   RemoveStaleTemporaries(SaveTarget(path_));
+  std::ifstream in(path_, std::ios::binary);
+  if (!in) {
+    // Permissions, not damage: the file is the player's as it is, and no save replaces it.
+    unsaved_ = std::string("it could not be read at the start (") + std::strerror(errno) + ")";
+    Log::Warning("The preferences in " + path_ + " cannot be read (" + std::strerror(errno) +
+                 "); the defaults apply and the file is left as it is");
+    return;
+  }
   try {
-    std::ifstream in(path_, std::ios::binary);
-    if (!in) throw Unreadable("it cannot be opened");
     std::ostringstream text;
     text << in.rdbuf();
     Json doc;
@@ -156,6 +168,7 @@ void PrefsFile::Save() {
     const fs::file_status status = fs::status(path_, ec);
     if (status.type() != fs::file_type::not_found && status.type() != fs::file_type::regular)
       throw std::runtime_error("the path is not a file");
+    if (!unsaved_.empty()) throw std::runtime_error(unsaved_);
     WriteAtomically(SaveTarget(path_), doc.dump(2) + "\n");
   } catch (const std::exception& e) {
     Log::Warning("The preferences could not be saved to " + path_ + ": " + e.what());

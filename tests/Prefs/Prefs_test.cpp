@@ -10,6 +10,7 @@
 #include "Platform/Core/Application.h"
 #include "Platform/Prefs/PrefsFile.h"
 #include "support/TempDirectory.h"
+#include "support/Unreadable.h"
 #include "support/TestWorld.h"
 
 namespace zudav {
@@ -248,6 +249,39 @@ TEST(PrefsFile, DefaultLocation) {
   }
   set("XDG_CONFIG_HOME", hadXdg ? oldXdg.c_str() : nullptr);
   set("HOME", oldHome.c_str());
+}
+
+// A file the game may not read is no damaged file: it is named as unreadable, left where it is and
+// never saved over.
+TEST(PrefsFile, AnUnreadableFileIsLeftAsItIsAndNotSavedOver) {
+  test::TestWorld world;
+  test::TempDirectory dir;
+  const std::string path = dir / "prefs.json";
+  const std::string text = test::TempDirectory::Read(ZUDAV_TEST_DATA "/baddata/Prefs/Readable.json");
+  test::WriteUnreadable(path, text);
+  auto store = test::AsNobody([&] { return std::make_unique<PrefsFile>(path); });
+  ASSERT_EQ(world.CountLog(LogType::Warning), 1);
+  EXPECT_NE(world.log().back().message.find("cannot be read (Permission denied)"), std::string::npos) << world.log().back().message;
+  EXPECT_TRUE(store->values().empty());
+  store->SetInt("HighBooks", 1);
+  store->Save();
+  EXPECT_EQ(world.CountLog(LogType::Warning), 2);
+  EXPECT_EQ(test::TempDirectory::Read(path), text) << "kept as it was";
+  EXPECT_FALSE(fs::exists(path + ".corrupt"));
+}
+
+// A link whose target lies in a folder not made yet stays a link; the save makes its target.
+TEST(PrefsFile, ALinkIntoAMissingFolderStaysALink) {
+  test::TestWorld world;
+  test::TempDirectory dir;
+  const std::string link = dir / "prefs.json";
+  fs::create_symlink("gone/prefs.json", link);
+  PrefsFile store(link);
+  store.SetInt("HighBooks", 5);
+  store.Save();
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(PrefsFile(dir / "gone/prefs.json").GetInt("HighBooks"), 5);
+  EXPECT_EQ(world.CountLog(LogType::Warning), 0);
 }
 
 }  // namespace
