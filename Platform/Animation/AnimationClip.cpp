@@ -79,6 +79,7 @@ std::shared_ptr<AnimationClip> AnimationClip::FromJson(const Json& j, const std:
   if (!j.is_object() || !j.contains("tracks") || !j["tracks"].is_array())
     throw AssetError(label + ": an animation clip is {\"length\": seconds, \"loop\": bool, \"tracks\": [...]}");
   auto clip = std::make_shared<AnimationClip>();
+  clip->label = label;
   clip->loop = j.value("loop", false);
   for (const Json& t : j["tracks"]) {
     clip->tracks.push_back(ReadTrack(t, label));
@@ -104,7 +105,7 @@ void AnimationClip::Sample(SceneObject& root, float time, std::vector<int>& step
     const Track& track = tracks[i];
     SceneObject* target = FindByPath(root, track.path);
     Component* component = target ? target->GetComponent(*track.type->type) : nullptr;
-    if (!component) continue;  // an animated part that is not there is skipped, as a missing binding
+    if (!component || track.refused) continue;  // a part that is not there is skipped, as a missing binding
     try {
       if (!track.keys.empty()) {
         const auto after = std::upper_bound(track.keys.begin(), track.keys.end(), time,
@@ -122,7 +123,8 @@ void AnimationClip::Sample(SceneObject& root, float time, std::vector<int>& step
         track.field->read(*component, value, ctx);
       }
     } catch (const std::exception& e) {
-      Log::Error("Animation \"" + path + "\" cannot set " + track.type->name() + "." + track.field->name + ": " + e.what());
+      track.refused = true;
+      Log::Error(label + ": cannot set " + track.type->name() + "." + track.field->name + ": " + e.what());
     }
   }
 }

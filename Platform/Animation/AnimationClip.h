@@ -29,10 +29,13 @@ class AnimationClip : public Asset {
     std::vector<std::pair<float, Json>> keys;           // stepped
     std::vector<std::optional<AnimationCurve>> curves;  // one per element; one alone for a number
     bool number = false;                                // "curve": the field is a single number
+    // A value the field refused is reported once, not at every key or frame that writes it again.
+    mutable bool refused = false;
   };
   float length = 0;
   bool loop = false;
   std::vector<Track> tracks;
+  std::string label;  // the clip as messages name it: its file, or its controller's file and state
 
   // Throws AssetError naming `label` for anything it cannot use.
   static std::shared_ptr<AnimationClip> FromJson(const Json& j, const std::string& label);

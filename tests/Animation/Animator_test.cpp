@@ -3,6 +3,7 @@
 #include "Platform/Animation/Animator.h"
 #include "Platform/Core/Time.h"
 #include "Platform/Serialization/Registry.h"
+#include "Platform/Serialization/SceneFile.h"
 #include "support/TestWorld.h"
 
 namespace zudav {
@@ -137,6 +138,20 @@ TEST(AnimatorController, RejectsFilesItCannotPlay) {
       EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
     }
   }
+}
+
+// A key the field refuses is reported once, naming the controller's file and the state, however
+// often the clip loops.
+TEST(Animator, ARefusedKeyIsReportedOnceWithItsFileAndState) {
+  test::TestWorld world;
+  world.UseAssets(ZUDAV_TEST_DATA "/baddata");
+  world.engine().ActivateScene(LoadSceneFile("AnimatedBadColor"));
+  world.StepSeconds(2);
+  ASSERT_EQ(world.CountLog(LogType::Error), 1);
+  EXPECT_EQ(world.log().back().message.rfind(
+                "animator \"Animators/BadColor.json\", state \"Blink\": cannot set SpriteRenderer.color: ", 0),
+            0u)
+      << world.log().back().message;
 }
 
 }  // namespace
