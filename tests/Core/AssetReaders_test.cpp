@@ -112,12 +112,10 @@ TEST(AssetReaders, AFolderALoopOrAnUnreadableFileIsNamedAlikeForEveryKind) {
   }
 
   // A caption is optional: one that is no readable file is passed over with a warning.
-  for (const char* clip : {"Sounds/Folder.wav", "Sounds/Loop.wav"}) {
-    std::filesystem::create_directories(dir / CaptionPath(clip));
-    if (std::string(clip) == "Sounds/Loop.wav") {
-      std::filesystem::remove(dir / CaptionPath(clip));
-      std::filesystem::create_symlink(std::filesystem::path(CaptionPath(clip)).filename(), dir / CaptionPath(clip));
-    }
+  std::filesystem::create_directories(dir / CaptionPath("Sounds/Folder.wav"));
+  std::filesystem::create_symlink(std::filesystem::path(CaptionPath("Sounds/Loop.wav")).filename(), dir / CaptionPath("Sounds/Loop.wav"));
+  ASSERT_EQ(mkfifo((dir / CaptionPath("Sounds/Pipe.wav")).c_str(), 0600), 0);
+  for (const char* clip : {"Sounds/Folder.wav", "Sounds/Loop.wav", "Sounds/Pipe.wav"}) {
     const int warnings = world.CountLog(LogType::Warning);
     EXPECT_FALSE(LoadCaption(clip).has_value());
     EXPECT_EQ(world.CountLog(LogType::Warning), warnings + 1) << clip;
