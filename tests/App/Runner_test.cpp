@@ -9,11 +9,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string_view>
 #include <sstream>
 
 #include "Platform/Serialization/Json.h"
 #include "Version.h"
-#include "support/ScopedEnvironment.h"
 #include "support/TempDirectory.h"
 
 extern char** environ;
@@ -31,20 +31,33 @@ struct Outcome {
   std::string out, err;
 };
 
-// The run's status and output as they are.
-Outcome Spawn(const test::TempDirectory& dir, std::vector<std::string> arguments) {
+// Starts the game with `files` arranging its output. Its run log goes to the test's own state
+// folder (dir/state), never to the developer's.
+pid_t Start(const test::TempDirectory& dir, std::vector<std::string> arguments, const posix_spawn_file_actions_t& files) {
   arguments.insert(arguments.begin(), ZUDAV_BINARY);
   std::vector<char*> argv;
   for (auto& a : arguments) argv.push_back(a.data());
   argv.push_back(nullptr);
+  std::vector<std::string> variables = {"XDG_STATE_HOME=" + dir / "state"};
+  for (char** v = environ; *v; ++v)
+    if (!std::string_view(*v).starts_with("XDG_STATE_HOME=")) variables.push_back(*v);
+  std::vector<char*> envp;
+  for (auto& v : variables) envp.push_back(v.data());
+  envp.push_back(nullptr);
+  pid_t pid = -1;
+  if (posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), envp.data()) != 0) return -1;
+  return pid;
+}
+
+// The run's status and output as they are.
+Outcome Spawn(const test::TempDirectory& dir, const std::vector<std::string>& arguments) {
   const std::string out = dir / "stdout", err = dir / "stderr";
   posix_spawn_file_actions_t files;
   posix_spawn_file_actions_init(&files);
   posix_spawn_file_actions_addopen(&files, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   posix_spawn_file_actions_addopen(&files, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  pid_t pid;
   Outcome run;
-  if (posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), environ) == 0) {
+  if (const pid_t pid = Start(dir, arguments, files); pid > 0) {
     int status;
     waitpid(pid, &status, 0);
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -144,8 +157,6 @@ std::vector<fs::path> RunLogs(const std::string& state) {
 
 TEST(Runner, EachRunLeavesItsLogInTheStateFolder) {
   test::TempDirectory dir;
-  test::ScopedEnvironment environment;
-  environment.Set("XDG_STATE_HOME", (dir / "state").c_str());
   const Outcome version = Spawn(dir, {"--version"});
   EXPECT_EQ(version.status, 0);
   EXPECT_EQ(version.out, "zudav " ZUDAV_VERSION "\n");
@@ -170,26 +181,20 @@ TEST(Runner, AFatalSignalLeavesABacktraceInTheLogAndSaysWhere) {
   for (const auto& [signal, name] : signals) {
     SCOPED_TRACE(name);
     test::TempDirectory dir;
-    test::ScopedEnvironment environment;
-    environment.Set("XDG_STATE_HOME", (dir / "state").c_str());
     // A run with no end; its first event line says its first frame ran, so it is ready for the signal.
     int out[2];
     ASSERT_EQ(pipe(out), 0);
-    std::vector<std::string> arguments = {ZUDAV_BINARY, "--headless", "--assets", kAssets, "--prefs", dir / "p.json",
-                                          "--scene", "Start", "--events"};
-    std::vector<char*> argv;
-    for (auto& a : arguments) argv.push_back(a.data());
-    argv.push_back(nullptr);
     const std::string err = dir / "stderr";
     posix_spawn_file_actions_t files;
     posix_spawn_file_actions_init(&files);
     posix_spawn_file_actions_adddup2(&files, out[1], 1);
     posix_spawn_file_actions_addclose(&files, out[0]);
     posix_spawn_file_actions_addopen(&files, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    pid_t pid;
-    ASSERT_EQ(posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), environ), 0);
+    const pid_t pid = Start(dir, {"--headless", "--assets", kAssets, "--prefs", dir / "p.json", "--scene", "Start", "--events"},
+                            files);
     posix_spawn_file_actions_destroy(&files);
     close(out[1]);
+    ASSERT_GT(pid, 0);
     char first;
     ASSERT_EQ(read(out[0], &first, 1), 1);
     kill(pid, signal);
