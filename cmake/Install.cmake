@@ -8,7 +8,7 @@ set(ZUDAV_APP_ID org.example.zudav)
 set(ZUDAV_HOMEPAGE https://example.org/zudav)
 set(ZUDAV_MAINTAINER "The Zudav developers <zudav@example.org>")
 set(ZUDAV_EXECUTABLE ${CMAKE_INSTALL_FULL_BINDIR}/zudav)
-set(ZUDAV_ASSETS_PATH ${CMAKE_INSTALL_FULLDATADIR}/games/zudav)
+set(ZUDAV_ASSETS_PATH ${CMAKE_INSTALL_PREFIX}/${ZUDAV_INSTALL_ASSETSDIR})
 set(ZUDAV_PACKAGING ${CMAKE_SOURCE_DIR}/packaging)
 set(ZUDAV_PACKAGING_OUT ${CMAKE_BINARY_DIR}/packaging)
 
