@@ -52,6 +52,7 @@ Options ParseCommandLine(const std::vector<std::string>& arguments) {
     else if (arg == "--console") o.console = true;
     else if (arg == "--debug") o.debug = true;
     else if (arg == "--help" || arg == "-h") o.help = true;
+    else if (arg == "--version") o.version = true;
     else if (arg == "--scene") o.scene = value();
     else if (arg == "--frames") o.frames = Number<uint64_t>(arg, value());
     else if (arg == "--seed") o.seed = Number<uint64_t>(arg, value());
@@ -95,7 +96,8 @@ const char* UsageText() {
          "        [--console] [--debug]\n"
          "  zudav --scene NAME --frames N --screenshot FILE.png\n"
          "  zudav --autoplay [--headless] [--mode story|endless] [--bot careful|naive] [--seed N] [--frames N]\n"
-         "        [--games N] [--events]\n";
+         "        [--games N] [--events]\n"
+         "  zudav --version\n";
 }
 
 }  // namespace zudav

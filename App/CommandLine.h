@@ -16,6 +16,7 @@ struct Options {
   bool headless = false;
   bool fullscreen = false;  // --fullscreen; --windowed clears it
   bool help = false;
+  bool version = false;
   std::string scene = "Warning";  // the first scene of the game
   std::optional<uint64_t> frames;  // none: until the game quits
   float dt = 1.0f / 60.0f;

@@ -1,12 +1,16 @@
 #include "App/Runner.h"
 
 #include <cstdio>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "App/FrameDriver.h"
 #include "App/Session.h"
+#include "Platform/Core/CrashReport.h"
+#include "Platform/Core/RunLog.h"
+#include "Version.h"
 
 namespace zudav {
 namespace {
@@ -29,15 +33,34 @@ std::string OneLine(const std::string& message) {
   return out;
 }
 
+// The first line says what ran: the version, the assets it read and the command.
+std::unique_ptr<RunLog> OpenRunLog(const Options& options, int argc, char** argv) {
+  const std::string folder = DefaultRunLogFolder();
+  if (folder.empty()) return nullptr;
+  std::string header = "zudav " ZUDAV_VERSION ", assets in ";
+  header += options.assets.empty() ? DefaultAssetsRoot() : options.assets;
+  header += ", command:";
+  for (int i = 0; i < argc; ++i) header += " " + OneLine(argv[i]);
+  std::unique_ptr<RunLog> log = RunLog::Open(folder, header);
+  if (log) ReportCrashesTo(log->fd(), log->path());
+  return log;
+}
+
 }  // namespace
 
 int RunFromCommandLine(int argc, char** argv) {
+  std::unique_ptr<RunLog> log;
   try {
     const Options options = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     if (options.help) {
       std::fputs(UsageText(), stdout);
       return 0;
     }
+    if (options.version) {
+      std::printf("zudav %s\n", ZUDAV_VERSION);
+      return 0;
+    }
+    log = OpenRunLog(options, argc, argv);
     std::unique_ptr<FrameDriver> driver =
         options.headless ? std::make_unique<HeadlessDriver>(options) : MakeWindowedDriver(options);
     if (!driver) {
@@ -53,7 +76,9 @@ int RunFromCommandLine(int argc, char** argv) {
     }
     return 0;
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "zudav: %s\n", OneLine(e.what()).c_str());
+    const std::string line = "zudav: " + OneLine(e.what());
+    std::fprintf(stderr, "%s\n", line.c_str());
+    if (log) log->Append(line);
     return 2;
   }
 }

@@ -50,8 +50,11 @@ std::string DefaultAssetsRoot() {
   std::error_code ec;
   const fs::path executable = fs::read_symlink("/proc/self/exe", ec);
   if (!ec) {
-    const fs::path installed = executable.parent_path().parent_path() / "Assets";
-    if (fs::is_directory(installed / "Scenes", ec)) return installed.string();
+    // Installed, <prefix>/bin/zudav reads <prefix>/share/games/zudav; in a build folder of the
+    // source tree, <source>/<build>/zudav reads <source>/Assets.
+    const fs::path folder = executable.parent_path();
+    for (const fs::path& assets : {folder / ZUDAV_ASSETS_FROM_BINDIR, folder.parent_path() / "Assets"})
+      if (fs::is_directory(assets / "Scenes", ec)) return assets.lexically_normal().string();
   }
   return ZUDAV_ASSETS_DIR;
 }

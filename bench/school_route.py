@@ -12,6 +12,7 @@ script walks the same way every time it is played with the same seed.
 import collections
 import json
 import math
+import os
 import pathlib
 import struct
 import subprocess
@@ -194,7 +195,7 @@ def replay(zudav, folder, frames, seed, lines, watches):
     pathlib.Path(folder, "plan.script").write_text(text)
     out = subprocess.run([zudav, "--headless", "--scene", "School", "--prefs", f"{folder}/prefs.json", "--script",
                           f"{folder}/plan.script", "--frames", str(frames), "--seed", str(seed)],
-                         check=True, capture_output=True, text=True).stdout
+                         check=True, capture_output=True, text=True, env=dict(os.environ, XDG_STATE_HOME=folder)).stdout
     seen = collections.defaultdict(dict)
     for line in out.splitlines():
         if line.startswith("{") and '"watch"' in line:

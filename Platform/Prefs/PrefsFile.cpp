@@ -17,6 +17,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Platform/Core/Log.h"
+#include "Platform/Core/UserFolders.h"
 #include "Platform/Prefs/PrefValueJson.h"
 
 namespace zudav {
@@ -176,11 +177,8 @@ void PrefsFile::Save() {
 }
 
 std::string DefaultPrefsPath() {
-  const char* config = std::getenv("XDG_CONFIG_HOME");
-  if (config && config[0] == '/') return (fs::path(config) / "zudav" / "prefs.json").string();
-  const char* home = std::getenv("HOME");
-  if (home && home[0]) return (fs::path(home) / ".config" / "zudav" / "prefs.json").string();
-  return "";
+  const std::string folder = UserFolder("XDG_CONFIG_HOME", ".config");
+  return folder.empty() ? folder : (fs::path(folder) / "prefs.json").string();
 }
 
 }  // namespace zudav

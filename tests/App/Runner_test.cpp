@@ -2,19 +2,26 @@
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string_view>
 #include <sstream>
 
 #include "Platform/Serialization/Json.h"
+#include "Version.h"
 #include "support/TempDirectory.h"
 
 extern char** environ;
 
 namespace zudav {
 namespace {
+
+namespace fs = std::filesystem;
 
 const std::string kAssets = ZUDAV_TEST_DATA "/runner/Assets";
 const std::string kBadData = ZUDAV_TEST_DATA "/baddata/Runner";
@@ -25,19 +32,33 @@ struct Outcome {
   std::string out, err;
 };
 
-Outcome Zudav(const test::TempDirectory& dir, std::vector<std::string> arguments) {
+// Starts the game with `files` arranging its output. Its run log goes to the test's own state
+// folder (dir/state), never to the developer's.
+pid_t Start(const test::TempDirectory& dir, std::vector<std::string> arguments, const posix_spawn_file_actions_t& files) {
   arguments.insert(arguments.begin(), ZUDAV_BINARY);
   std::vector<char*> argv;
   for (auto& a : arguments) argv.push_back(a.data());
   argv.push_back(nullptr);
+  std::vector<std::string> variables = {"XDG_STATE_HOME=" + dir / "state"};
+  for (char** v = environ; *v; ++v)
+    if (!std::string_view(*v).starts_with("XDG_STATE_HOME=")) variables.push_back(*v);
+  std::vector<char*> envp;
+  for (auto& v : variables) envp.push_back(v.data());
+  envp.push_back(nullptr);
+  pid_t pid = -1;
+  if (posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), envp.data()) != 0) return -1;
+  return pid;
+}
+
+// The run's status and output as they are.
+Outcome Spawn(const test::TempDirectory& dir, const std::vector<std::string>& arguments) {
   const std::string out = dir / "stdout", err = dir / "stderr";
   posix_spawn_file_actions_t files;
   posix_spawn_file_actions_init(&files);
   posix_spawn_file_actions_addopen(&files, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   posix_spawn_file_actions_addopen(&files, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  pid_t pid;
   Outcome run;
-  if (posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), environ) == 0) {
+  if (const pid_t pid = Start(dir, arguments, files); pid > 0) {
     int status;
     waitpid(pid, &status, 0);
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -45,6 +66,12 @@ Outcome Zudav(const test::TempDirectory& dir, std::vector<std::string> arguments
   posix_spawn_file_actions_destroy(&files);
   run.out = test::TempDirectory::Read(out);
   run.err = test::TempDirectory::Read(err);
+  return run;
+}
+
+// A run whose output is JSON lines, read as such.
+Outcome Zudav(const test::TempDirectory& dir, const std::vector<std::string>& arguments) {
+  Outcome run = Spawn(dir, arguments);
   std::istringstream lines(run.out);
   for (std::string line; std::getline(lines, line);) run.lines.push_back(Json::parse(line));
   return run;
@@ -129,6 +156,73 @@ TEST(Runner, BadInputEndsWithOneLineAndStatusTwo) {
     EXPECT_EQ(run.err.rfind(c.message, 0), 0u) << run.err;
     EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
     EXPECT_TRUE(run.out.empty()) << run.out;
+  }
+}
+
+// The files the runs left in the state folder.
+std::vector<fs::path> RunLogs(const std::string& state) {
+  std::vector<fs::path> logs;
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator(fs::path(state) / "zudav", ec)) logs.push_back(entry.path());
+  return logs;
+}
+
+TEST(Runner, EachRunLeavesItsLogInTheStateFolder) {
+  test::TempDirectory dir;
+  const Outcome version = Spawn(dir, {"--version"});
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out, "zudav " ZUDAV_VERSION "\n");
+  EXPECT_TRUE(RunLogs(dir / "state").empty()) << "asking for the version is no run";
+
+  const Outcome run = Zudav(dir, {"--headless", "--assets", kAssets, "--prefs", dir / "p.json", "--scene", "Nowhere"});
+  EXPECT_EQ(run.status, 2);
+  const std::vector<fs::path> logs = RunLogs(dir / "state");
+  ASSERT_EQ(logs.size(), 1u);
+  const std::string log = test::TempDirectory::Read(logs[0]);
+  // What ran, and why it ended, for a bug report to point at.
+  EXPECT_EQ(log.rfind("zudav " ZUDAV_VERSION ", assets in " + kAssets + ", command: " ZUDAV_BINARY " --headless", 0), 0u) << log;
+  EXPECT_NE(log.find("\nzudav: no scene named \"Nowhere\""), std::string::npos) << log;
+}
+
+TEST(Runner, AFatalSignalLeavesABacktraceInTheLogAndSaysWhere) {
+  std::vector<std::pair<int, std::string>> signals = {{SIGABRT, "SIGABRT"}};
+  // A sanitizer takes a bad memory access itself, in this build's tests as in its game.
+  struct sigaction segv {};
+  sigaction(SIGSEGV, nullptr, &segv);
+  if (segv.sa_handler == SIG_DFL) signals.push_back({SIGSEGV, "SIGSEGV"});
+  for (const auto& [signal, name] : signals) {
+    SCOPED_TRACE(name);
+    test::TempDirectory dir;
+    // A run with no end; its first event line says its first frame ran, so it is ready for the signal.
+    int out[2];
+    ASSERT_EQ(pipe(out), 0);
+    const std::string err = dir / "stderr";
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_adddup2(&files, out[1], 1);
+    posix_spawn_file_actions_addclose(&files, out[0]);
+    posix_spawn_file_actions_addopen(&files, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const pid_t pid = Start(dir, {"--headless", "--assets", kAssets, "--prefs", dir / "p.json", "--scene", "Start", "--events"},
+                            files);
+    posix_spawn_file_actions_destroy(&files);
+    close(out[1]);
+    ASSERT_GT(pid, 0);
+    char first;
+    ASSERT_EQ(read(out[0], &first, 1), 1);
+    kill(pid, signal);
+    int status;
+    waitpid(pid, &status, 0);
+    close(out[0]);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "it dies of the signal, as it would have";
+    EXPECT_EQ(WTERMSIG(status), signal);
+
+    const std::vector<fs::path> logs = RunLogs(dir / "state");
+    ASSERT_EQ(logs.size(), 1u);
+    const std::string log = test::TempDirectory::Read(logs[0]);
+    const size_t crash = log.find("fatal signal " + name + ", backtrace:\n");
+    ASSERT_NE(crash, std::string::npos) << log;
+    EXPECT_NE(log.find(ZUDAV_BINARY, crash), std::string::npos) << "the frames name the executable\n" << log;
+    EXPECT_EQ(test::TempDirectory::Read(err), "zudav: crashed (" + name + "); the backtrace is in " + logs[0].string() + "\n");
   }
 }
 

@@ -9,6 +9,7 @@
 
 #include "Platform/Core/Application.h"
 #include "Platform/Prefs/PrefsFile.h"
+#include "support/ScopedEnvironment.h"
 #include "support/TempDirectory.h"
 #include "support/Unreadable.h"
 #include "support/TestWorld.h"
@@ -235,20 +236,12 @@ TEST(PrefsFile, DefaultLocation) {
       {"relative", "/home/u", "/home/u/.config/zudav/prefs.json"},  // not an absolute path: ignored
       {nullptr, nullptr, ""},
   };
-  const std::string oldXdg = std::getenv("XDG_CONFIG_HOME") ? std::getenv("XDG_CONFIG_HOME") : "";
-  const bool hadXdg = std::getenv("XDG_CONFIG_HOME") != nullptr;
-  const std::string oldHome = std::getenv("HOME") ? std::getenv("HOME") : "";
-  const auto set = [](const char* name, const char* value) {
-    if (value) setenv(name, value, 1);
-    else unsetenv(name);
-  };
+  test::ScopedEnvironment environment;
   for (const Case& c : cases) {
-    set("XDG_CONFIG_HOME", c.xdg);
-    set("HOME", c.home);
+    environment.Set("XDG_CONFIG_HOME", c.xdg);
+    environment.Set("HOME", c.home);
     EXPECT_EQ(DefaultPrefsPath(), c.expected) << (c.xdg ? c.xdg : "(unset)");
   }
-  set("XDG_CONFIG_HOME", hadXdg ? oldXdg.c_str() : nullptr);
-  set("HOME", oldHome.c_str());
 }
 
 // A file the game may not read is no damaged file: it is named as unreadable, left where it is and

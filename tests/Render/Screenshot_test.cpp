@@ -26,12 +26,16 @@ fs::path RenderAssets() {
   return dir;
 }
 
+// The game on the assets in `dir`, its run log kept there too rather than in the developer's state folder.
+std::string Game(const fs::path& dir) {
+  return "XDG_STATE_HOME=" + dir.string() + " " + ZUDAV_BINARY + " --assets " + dir.string();
+}
+
 // The windowed runner, as a player starts it: three frames, the last one saved.
 TEST(Screenshot, ShowsTheSceneAndItsText) {
   const fs::path dir = RenderAssets();
   const fs::path shot = dir / "shot.png";
-  const std::string command = std::string(ZUDAV_BINARY) + " --assets " + dir.string() +
-                              " --scene RenderShapes --frames 3 --size 320x240 --screenshot " + shot.string();
+  const std::string command = Game(dir) + " --scene RenderShapes --frames 3 --size 320x240 --screenshot " + shot.string();
   ASSERT_EQ(std::system(command.c_str()), 0) << command;
 
   std::ifstream file(shot, std::ios::binary);
@@ -57,8 +61,7 @@ TEST(Screenshot, ShowsTheSceneAndItsText) {
 TEST(Screenshot, AWindowedRunEndedByAScriptErrorExitsCleanly) {
   const fs::path dir = RenderAssets();
   std::ofstream(dir / "bad.script") << "2 set Nobody/Transform.position [0,0,0]\n";
-  const std::string command = std::string(ZUDAV_BINARY) + " --assets " + dir.string() +
-                              " --scene RenderShapes --frames 5 --size 320x240 --script " + (dir / "bad.script").string() +
+  const std::string command = Game(dir) + " --scene RenderShapes --frames 5 --size 320x240 --script " + (dir / "bad.script").string() +
                               " 2>/dev/null";
   const int status = std::system(command.c_str());
   ASSERT_TRUE(WIFEXITED(status)) << command;

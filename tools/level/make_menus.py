@@ -275,6 +275,10 @@ def main_menu():
     best = main.child(ui.text("highScore", "menu.endlessMode", "bottom-left", (40, 40), (420, 80), 24,
                               alignment="LowerLeft", pivot=(0, 0)))
     best.add("EndlessTextScript", text=Ref(best, "Text"))
+    # The build's version, small in a corner, so that a screenshot of the menu says which it was.
+    version = main.child(ui.text("version", "", "top-right", (-14, -10), (240, 26), 18, color=(0.92, 0.9, 0.84, 0.55),
+                                 alignment="UpperRight", pivot=(1, 1)))
+    version.add("VersionText", text=Ref(version, "Text"))
     best55 = main.child(ui.text("highScore55", "menu.notebooks55", "bottom-left", (40, 130), (420, 80), 24,
                                 alignment="LowerLeft", pivot=(0, 0)))
     best55.add("EndlessTextScript", text=Ref(best55, "Text"), highScoreKey=NOTEBOOKS_55_HIGH_SCORE)

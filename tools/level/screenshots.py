@@ -124,7 +124,7 @@ def main():
             if script:
                 (pathlib.Path(tmp) / f"{name}.script").write_text(script)
                 command += ["--script", str(pathlib.Path(tmp) / f"{name}.script")]
-            subprocess.run(command, check=True, env=dict(os.environ, SDL_AUDIODRIVER="dummy"))
+            subprocess.run(command, check=True, env=dict(os.environ, SDL_AUDIODRIVER="dummy", XDG_STATE_HOME=tmp))
             width, height, rgb = read_png(shot)
             small = scaled(width, height, rgb, 960, 540)
             # Six bits a channel: no difference to see, a third less to store.

@@ -10,9 +10,12 @@
 #include "Platform/Presence/Presence.h"
 #include "Platform/Prefs/Prefs.h"
 #include "Presence/FakeDiscord.h"
+#include "Platform/Core/Screen.h"
+#include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
 #include "Scripts/Effects/CaptionScript.h"
 #include "Scripts/Menus/MenuClicks.h"
+#include "Version.h"
 #include "support/TestWorld.h"
 
 namespace zudav {
@@ -90,6 +93,14 @@ TEST_F(GameScenesTest, TheWarningLeadsToTheMenuAndTheMenuIntoAGame) {
     EXPECT_EQ(world.scene().name(), "School");
     EXPECT_EQ(Prefs::GetString("CurrentMode"), mode);
   }
+}
+
+TEST_F(GameScenesTest, TheMenuShowsTheVersionInACorner) {
+  Load("MainMenu");
+  const RectTransform& corner = *world.Object("version").GetComponent<RectTransform>();
+  EXPECT_EQ(world.Object("version").GetComponent<Text>()->text, "v" ZUDAV_VERSION);
+  EXPECT_GT(corner.screenRect().center().x, Screen::width * 0.75f);
+  EXPECT_GT(corner.screenRect().center().y, Screen::height * 0.9f) << "at the top (y up)";
 }
 
 TEST_F(GameScenesTest, TheGameOverScreenReturnsToTheMenu) {
