@@ -78,7 +78,6 @@ def exits(s):
         voice.add("AudioSource").add("NeedMoreScript", gc=Ref(s.gc, "GameControllerScript"),
                                      audioDevice=Ref(voice, "AudioSource"),
                                      velkoDoor=Asset("Sounds/Voices/Velko/NeedMore.wav"))
-        group.child(prefabs.quad(f"exitSign{i}", f"{MAT}Signs/Exit.json", (3, 1.5), [mx, 9.2, mz], yaw))
 
 
 def room_volumes(s):
