@@ -113,7 +113,7 @@ def build(plan):
     s.prefab_mathgame = prefabs.math_game()
     s.prefab_notebook = prefabs.notebook(s.prefab_mathgame, pace.NOTEBOOK_REACH)
     s.prefab_door = {k: prefabs.door(k, pace.DOOR_REACH) for k in ("Classroom", "Office", "Faculty")}
-    s.prefab_swinging = prefabs.swinging_door()
+    s.prefab_swinging = prefabs.swinging_door(pace.DOOR_REACH)
     s.prefab_pickup = prefabs.pickup()
     s.prefab_bsoda = prefabs.bsoda_spray()
     s.prefab_alarm = prefabs.alarm_clock()
