@@ -21,6 +21,7 @@ import level  # noqa: E402
 import pictures  # noqa: E402
 import prefabs  # noqa: E402
 import presentation  # noqa: E402
+import window_notice  # noqa: E402
 import world  # noqa: E402
 from plan import YAW, Plan  # noqa: E402
 from scene import command_line, Asset, Obj, Ref, Writer, write_prefab, write_scene  # noqa: E402
@@ -136,6 +137,7 @@ def build(plan):
     sounds(s)
     game_controller(s, pace)
     debug.build(s)
+    s.add(window_notice.build())
     s.add(debug.console())
     return s, count
 

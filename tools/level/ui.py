@@ -80,11 +80,14 @@ def text(id, key, anchor="center", pos=(0, 0), size=(600, 60), font_size=32, col
 
 
 def image(id, sprite, anchor="center", pos=(0, 0), size=(100, 100), color=(1, 1, 1, 1), name=None,
-          active=True, stretch=False, pivot=None):
+          active=True, stretch=False, pivot=None, hit=True):
+    """A picture (or a plain box without `sprite`); `hit=False` lets the pointer through."""
     o = rect(Obj(id, name=name or id, active=active), anchor, pos, size, pivot=pivot, stretch=stretch)
     fields = dict(color=list(color))
     if sprite:
         fields["sprite"] = Asset(sprite)
+    if not hit:
+        fields["raycastTarget"] = False
     return o.add("Image", **fields)
 
 
