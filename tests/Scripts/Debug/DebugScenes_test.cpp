@@ -1,6 +1,7 @@
 // The testers' tools in the game's own scenes, used as a tester does: keys and clicks.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 #include <string>
 
@@ -91,8 +92,19 @@ TEST_F(DebugScenesTest, TheSchoolsPanelOpensWithTabOnlyInDebugModeAndItsButtonsW
 
   Application::debugMode = true;
   Load("School");
+  Transform& player = world.Object("Player").transform();
+  const auto turnedBy = [&](float mouseX) {
+    const float before = player.eulerAngles().y;
+    world.Axis("Mouse X", mouseX);
+    world.Step();
+    world.Axis("Mouse X", 0);
+    world.Step();
+    return std::abs(std::remainder(player.eulerAngles().y - before, 360.0f));
+  };
+  ASSERT_GT(turnedBy(0.05f), 1) << "the game's mouse turns the player";
   Press(KeyCode::Tab);
   ASSERT_TRUE(Active("DebugPanel"));
+  EXPECT_LT(turnedBy(0.05f), 1e-3f) << "the freed mouse, on its way to a button, turns nothing";
   auto& gc = *FindObjectOfType<GameControllerScript>();
   test::ClickOn(world, "debugSoda");
   EXPECT_EQ(gc.item[0], 4);
