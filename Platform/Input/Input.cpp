@@ -44,6 +44,10 @@ float Input::GetAxis(const std::string& name) {
 // Axes are not smoothed: half a stick's deflection reads as half at once.
 float Input::GetAxisRaw(const std::string& name) { return GetAxis(name); }
 
+void Input::BindAxisKeys(InputAxis axis, std::vector<KeyCode> positive, std::vector<KeyCode> negative) {
+  System().BindAxisKeys(axis, std::move(positive), std::move(negative));
+}
+
 Vector2 Input::mousePosition() { return System().pointer(); }
 
 CursorLockMode Input::lockState() { return System().lockState; }

@@ -2,8 +2,10 @@
 // What the game asks of its input: keys by key code (mouse and gamepad buttons included), named
 // buttons and axes, the pointer and the cursor. Answers hold for the whole frame.
 #include <string>
+#include <vector>
 
 #include "Platform/Core/Math.h"
+#include "Platform/Input/InputBindings.h"
 #include "Platform/Input/InputDevice.h"
 #include "Platform/Input/KeyCode.h"
 
@@ -27,6 +29,9 @@ struct Input {
   // "Mouse X", "Mouse ScrollWheel", "Forward", "Strafe"
   static float GetAxis(const std::string& name);
   static float GetAxisRaw(const std::string& name);
+  // Replaces the keys that push an axis to +1 and -1 (None keys are left out), from the next frame
+  // on; a device's own push of the axis (a stick) is kept.
+  static void BindAxisKeys(InputAxis axis, std::vector<KeyCode> positive, std::vector<KeyCode> negative);
 
   static Vector2 mousePosition();  // pixels from the bottom-left corner
 

@@ -1,6 +1,7 @@
 #pragma once
-// The named buttons and axes the game reads, and the keys that drive them by default. Every device
-// shares this one mapping, so a key does the same in a window and in a script.
+// The named buttons and axes the game reads, and the keys that drive them by default (a game may
+// bind an axis to other keys, see Input::BindAxisKeys). Every device shares this one mapping, so a
+// key does the same in a window and in a script.
 #include <optional>
 #include <span>
 #include <string_view>
@@ -21,7 +22,7 @@ const char* InputAxisName(InputAxis axis);
 
 // Keys that hold the button; any one of them is enough.
 std::span<const KeyCode> ButtonKeys(InputButton button);
-// Keys that push the axis to +1 or -1; the pointer-driven axes have none.
+// Keys that push the axis to +1 or -1 by default; the pointer-driven axes have none.
 struct AxisKeys {
   std::span<const KeyCode> positive;
   std::span<const KeyCode> negative;

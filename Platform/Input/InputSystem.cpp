@@ -7,6 +7,19 @@
 namespace zudav {
 uint64_t InputSystem::frame() const { return Time::frameCount + 1; }
 
+InputSystem::InputSystem() {
+  for (int a = 0; a < kInputAxisCount; ++a) {
+    const AxisKeys keys = AxisKeysOf(static_cast<InputAxis>(a));
+    axisKeys_[a] = {{keys.positive.begin(), keys.positive.end()}, {keys.negative.begin(), keys.negative.end()}};
+  }
+}
+
+void InputSystem::BindAxisKeys(InputAxis a, std::vector<KeyCode> positive, std::vector<KeyCode> negative) {
+  std::erase(positive, KeyCode::None);
+  std::erase(negative, KeyCode::None);
+  axisKeys_[Index(a)] = {std::move(positive), std::move(negative)};
+}
+
 void InputSystem::BeginFrame() {
   previous_ = current_;
   keys_ &= ~releaseKeys_;
@@ -21,7 +34,7 @@ void InputSystem::BeginFrame() {
   bool buttonWentDown = false;
   for (int b = 0; b < kInputButtonCount; ++b) {
     const auto button = static_cast<InputButton>(b);
-    current_.buttons[b] = buttons_[b] || AnyHeld( ButtonKeys(button));
+    current_.buttons[b] = buttons_[b] || AnyHeld(ButtonKeys(button));
     current_.any = current_.any || buttons_[b];
     buttonWentDown = buttonWentDown || (buttons_[b] && !previous_.buttons[b]);
   }
@@ -29,8 +42,8 @@ void InputSystem::BeginFrame() {
 
   // Keys and devices may drive the same axis; the stronger push wins.
   for (int a = 0; a < kInputAxisCount; ++a) {
-    const AxisKeys bound = AxisKeysOf(static_cast<InputAxis>(a));
-    const float fromKeys = (AnyHeld( bound.positive) ? 1.0f : 0.0f) - (AnyHeld( bound.negative) ? 1.0f : 0.0f);
+    const BoundKeys& bound = axisKeys_[a];
+    const float fromKeys = (AnyHeld(bound.positive) ? 1.0f : 0.0f) - (AnyHeld(bound.negative) ? 1.0f : 0.0f);
     axisValues_[a] = std::fabs(fromKeys) > std::fabs(axes_[a]) ? fromKeys : axes_[a];
   }
 }

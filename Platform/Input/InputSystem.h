@@ -14,6 +14,8 @@ namespace zudav {
 
 class InputSystem : public Subsystem, private InputFeed {
  public:
+  InputSystem();
+
   template <class T, class... Args>
   T& AddDevice(Args&&... args) {
     auto device = std::make_unique<T>(std::forward<Args>(args)...);
@@ -34,6 +36,8 @@ class InputSystem : public Subsystem, private InputFeed {
   bool ButtonDown(InputButton b) const { return current_.buttons[Index(b)] && !previous_.buttons[Index(b)]; }
   bool ButtonUp(InputButton b) const { return !current_.buttons[Index(b)] && previous_.buttons[Index(b)]; }
   float Axis(InputAxis a) const { return axisValues_[Index(a)]; }
+  // See Input::BindAxisKeys.
+  void BindAxisKeys(InputAxis a, std::vector<KeyCode> positive, std::vector<KeyCode> negative);
 
   Vector2 pointer() const { return pointer_; }
 
@@ -43,6 +47,9 @@ class InputSystem : public Subsystem, private InputFeed {
  private:
   // Key codes of the table all lie below this; others are never held.
   static constexpr int kKeySpace = 1024;
+  struct BoundKeys {
+    std::vector<KeyCode> positive, negative;
+  };
   struct FrameState {
     std::bitset<kKeySpace> keys;
     std::array<bool, kInputButtonCount> buttons{};
@@ -57,7 +64,7 @@ class InputSystem : public Subsystem, private InputFeed {
 
   bool AnyHeld(std::span<const KeyCode> bound) const {
     for (KeyCode k : bound)
-      if (keys_[static_cast<size_t>(k)]) return true;
+      if (InRange(k) && keys_[static_cast<size_t>(k)]) return true;
     return false;
   }
 
@@ -72,6 +79,7 @@ class InputSystem : public Subsystem, private InputFeed {
   std::bitset<kKeySpace> keys_;
   std::array<bool, kInputButtonCount> buttons_{};
   std::array<float, kInputAxisCount> axes_{};
+  std::array<BoundKeys, kInputAxisCount> axisKeys_;
   // Released in the frame they went down: they let go at the start of the next one.
   std::bitset<kKeySpace> releaseKeys_;
   std::array<bool, kInputButtonCount> releaseButtons_{};

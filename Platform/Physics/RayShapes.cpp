@@ -1,5 +1,6 @@
 #include "Platform/Physics/RayShapes.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace zudav {

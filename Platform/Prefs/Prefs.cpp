@@ -6,12 +6,32 @@
 namespace zudav {
 
 PrefsSystem::PrefsSystem()
-    : store_(std::make_unique<PrefsStore>()), quitHandler_(Application::AddQuitHandler([this] { store_->Save(); })) {}
+    : store_(std::make_unique<PrefsStore>()), quitHandler_(Application::AddQuitHandler([this] {
+        if (store_->revision() != savedRevision_) SaveNow();
+      })) {}
 
 PrefsSystem::~PrefsSystem() { Application::RemoveQuitHandler(quitHandler_); }
 
+void PrefsSystem::Use(std::unique_ptr<PrefsStore> store) {
+  store_ = std::move(store);
+  savedRevision_ = store_->revision();
+  sinceSave_ = kSaveEvery;
+}
+
+void PrefsSystem::SaveNow() {
+  store_->Save();
+  savedRevision_ = store_->revision();
+  sinceSave_ = 0;
+}
+
+void PrefsSystem::EndFrame(float realDt) {
+  sinceSave_ += realDt;
+  if (store_->revision() != savedRevision_ && sinceSave_ >= kSaveEvery) SaveNow();
+}
+
 PrefsStore& Prefs::store() { return Engine::Current().Get<PrefsSystem>().store(); }
 void Prefs::Use(std::unique_ptr<PrefsStore> store) { Engine::Current().Get<PrefsSystem>().Use(std::move(store)); }
+void Prefs::Save() { Engine::Current().Get<PrefsSystem>().SaveNow(); }
 
 bool Prefs::HasKey(const std::string& key) { return store().HasKey(key); }
 int32_t Prefs::GetInt(const std::string& key, int32_t defaultValue) { return store().GetInt(key, defaultValue); }
@@ -24,6 +44,5 @@ void Prefs::SetFloat(const std::string& key, float value) { store().SetFloat(key
 void Prefs::SetString(const std::string& key, const std::string& value) { store().SetString(key, value); }
 void Prefs::DeleteKey(const std::string& key) { store().DeleteKey(key); }
 void Prefs::DeleteAll() { store().DeleteAll(); }
-void Prefs::Save() { store().Save(); }
 
 }  // namespace zudav

@@ -1,6 +1,8 @@
 #pragma once
 // The game's view of the preference store: the current engine's store (in memory unless the
-// application gave it a file), saved when the application quits.
+// application gave it a file). A change is saved at the end of its frame, and further changes
+// within a quarter of a second of real time after a save wait for it to pass, so a slider dragged
+// across writes a few times a second; what is unsaved is saved when the application quits.
 #include <memory>
 #include <string>
 
@@ -13,11 +15,18 @@ class PrefsSystem : public Subsystem {
  public:
   PrefsSystem();
   ~PrefsSystem() override;
+  static constexpr float kSaveEvery = 0.25f;  // real seconds
+
   PrefsStore& store() { return *store_; }
-  void Use(std::unique_ptr<PrefsStore> store) { store_ = std::move(store); }
+  void Use(std::unique_ptr<PrefsStore> store);
+  void SaveNow();
+
+  void EndFrame(float realDt) override;
 
  private:
   std::unique_ptr<PrefsStore> store_;
+  uint64_t savedRevision_ = 0;
+  float sinceSave_ = kSaveEvery;
   int quitHandler_;
 };
 
@@ -31,7 +40,7 @@ struct Prefs {
   static void SetString(const std::string& key, const std::string& value);
   static void DeleteKey(const std::string& key);
   static void DeleteAll();
-  static void Save();
+  static void Save();  // at once
 
   static PrefsStore& store();
   static void Use(std::unique_ptr<PrefsStore> store);

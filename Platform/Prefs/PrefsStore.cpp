@@ -11,7 +11,22 @@ void PrefsStore::Set(const std::string& key, PrefValue value) {
     Log::Warning("The preference \"" + key + "\" cannot hold " + std::to_string(*f) + "; it keeps its value");
     return;
   }
-  values_[key] = std::move(value);
+  auto [it, added] = values_.try_emplace(key, value);
+  if (!added) {
+    if (it->second == value) return;
+    it->second = std::move(value);
+  }
+  ++revision_;
+}
+
+void PrefsStore::DeleteKey(const std::string& key) {
+  if (values_.erase(key) != 0) ++revision_;
+}
+
+void PrefsStore::DeleteAll() {
+  if (values_.empty()) return;
+  values_.clear();
+  ++revision_;
 }
 
 }  // namespace zudav

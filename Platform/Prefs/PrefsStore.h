@@ -19,14 +19,14 @@ class PrefsStore {
   int32_t GetInt(const std::string& key, int32_t defaultValue = 0) const { return Get(key, defaultValue); }
   float GetFloat(const std::string& key, float defaultValue = 0) const { return Get(key, defaultValue); }
   std::string GetString(const std::string& key, const std::string& defaultValue = "") const { return Get(key, defaultValue); }
-  void SetInt(const std::string& key, int32_t value) { values_[key] = value; }
+  void SetInt(const std::string& key, int32_t value) { Set(key, value); }
   // A float that is not finite is refused with a warning and the key keeps its value: the file
   // could not hold it, and the next start would have to throw the whole file away.
   void SetFloat(const std::string& key, float value) { Set(key, value); }
-  void SetString(const std::string& key, const std::string& value) { values_[key] = value; }
+  void SetString(const std::string& key, const std::string& value) { Set(key, value); }
   void Set(const std::string& key, PrefValue value);
-  void DeleteKey(const std::string& key) { values_.erase(key); }
-  void DeleteAll() { values_.clear(); }
+  void DeleteKey(const std::string& key);
+  void DeleteAll();
 
   // Writes the store to persistent storage; the in-memory store has none.
   virtual void Save() {}
@@ -36,11 +36,15 @@ class PrefsStore {
   virtual std::string CopyAside() { return ""; }
 
   const std::map<std::string, PrefValue>& values() const { return values_; }
+  // Counts the changes to the values; setting a key to the value it holds is none.
+  uint64_t revision() const { return revision_; }
 
  protected:
   std::map<std::string, PrefValue> values_;
 
  private:
+  uint64_t revision_ = 0;
+
   template <class T>
   T Get(const std::string& key, const T& defaultValue) const {
     auto it = values_.find(key);

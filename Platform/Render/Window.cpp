@@ -111,6 +111,7 @@ void Window::ConfirmFullscreen() {
   SDL_SetWindowFullscreen(window_, 0);
   SDL_SetWindowSize(window_, realW, realH);  // what SDL takes the window's size to be, put right
   Screen::fullScreen = fullScreen_ = false;
+  ++Screen::fullScreenRefusals;
   Log::Warning("Fullscreen was not granted (it needs a window manager that offers it); the game stays in its window");
 }
 

@@ -178,6 +178,11 @@ Vector2 EventSystem::MoveThisFrame() {
   else if (PadButton(kPadUp + 1)) direction = {0, -1};
   else if (PadButton(kPadUp + 2)) direction = {-1, 0};
   else if (PadButton(kPadUp + 3)) direction = {1, 0};
+  // The arrows move in every menu, whatever keys the game gave the axes.
+  else if (Input::GetKey(KeyCode::UpArrow)) direction = {0, 1};
+  else if (Input::GetKey(KeyCode::DownArrow)) direction = {0, -1};
+  else if (Input::GetKey(KeyCode::LeftArrow)) direction = {-1, 0};
+  else if (Input::GetKey(KeyCode::RightArrow)) direction = {1, 0};
   else if (std::max(std::abs(stick.x), std::abs(stick.y)) >= kStickThreshold)
     direction = std::abs(stick.y) >= std::abs(stick.x) ? Vector2(0, stick.y > 0 ? 1 : -1) : Vector2(stick.x > 0 ? 1 : -1, 0);
   if (direction != heldDirection_) {

@@ -5,7 +5,7 @@
 // selectable is clears the selection. Only the first enabled event system acts.
 //
 // Without a mouse, the arrow keys, a gamepad's d-pad and its left stick (through the "Forward" and
-// "Strafe" axes, so WASD too) move the selection to the nearest control in that direction that
+// "Strafe" axes, so also the keys they are bound to) move the selection to the nearest control in that direction that
 // can be used and is not covered; A submits like Return, B cancels like Escape. The first such
 // move selects the topmost, leftmost control, and while navigating a selection that vanishes (a
 // screen closed, a control locked) passes to that control of what is shown. Moving the pointer or

@@ -1,9 +1,11 @@
 #include "Scripts/Debug/DebugModeButton.h"
 
 #include "Platform/Core/Log.h"
+#include "Platform/Core/World.h"
 #include "Platform/Serialization/Registry.h"
 #include "Scripts/Debug/DebugModeEnabler.h"
 #include "Scripts/GameFlow/GameControllerScript.h"
+#include "Scripts/GameFlow/NotebookScript.h"
 
 namespace zudav {
 namespace {
@@ -41,9 +43,14 @@ void DebugModeButton::DeleteZimrotan() {
   if (GameControllerScript* gc = Controller("remove the teacher")) gc->DelZimrotan();
 }
 
+// Leaves the school as the way to the last notebook would: the chase begun (the third notebook's
+// doing, which closes the exits that the finale opens), the notebooks taken, then the count.
 void DebugModeButton::StartFinaleBtn() {
   GameControllerScript* gc = Controller("start the finale");
-  if (!gc) return;
+  if (!gc || gc->finaleMode) return;
+  if (!gc->spoopMode) gc->ActivateSpoopMode();
+  for (NotebookScript* notebook : FindObjectsOfType<NotebookScript>())
+    if (notebook->up) notebook->PutAway();
   gc->notebooks = kStoryNotebooks;
   gc->UpdateNotebookCount();
 }

@@ -16,7 +16,7 @@ class DebugModeButton : public Component {
   void InfinityBsode();    // endless sodas on or off
   void InfinityStamina();  // endless stamina on or off
   void DeleteZimrotan();   // the teacher leaves the school
-  void StartFinaleBtn();   // 30 notebooks: in story mode the finale starts
+  void StartFinaleBtn();   // the chase, then 30 notebooks: in story mode the finale starts
 
  private:
   // The panel owner, or none after a log line naming what is missing.

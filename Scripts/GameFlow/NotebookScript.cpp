@@ -43,9 +43,7 @@ void NotebookScript::Update() {
   InputManager* input = InputManager::Instance();  // none once the application quits
   const bool clicked = (input && input->GetActionKey(InputAction::Interact)) || Input::GetButtonDown("Fire1");
   if (Time::timeScale == 0 || !clicked || !AimedAtNotebook(*player, transform(), openingDistance)) return;
-  SetHeight(transform(), kSunkHeight);
-  up = false;
-  respawnTime = kRespawnSeconds;
+  PutAway();
   gc->CollectNotebook();
   SceneObject& copy = Instantiate(*learningGame);
   MathGameScript* game = copy.GetComponent<MathGameScript>();
@@ -61,6 +59,12 @@ void NotebookScript::Update() {
   game->gc = gc;
   game->velkoScript = bsc;
   game->playerPosition = player->transform().position();
+}
+
+void NotebookScript::PutAway() {
+  SetHeight(transform(), kSunkHeight);
+  up = false;
+  respawnTime = kRespawnSeconds;
 }
 
 ZUDAV_REGISTER(NotebookScript) {

@@ -23,6 +23,8 @@ class NotebookScript : public Component {
 
   void Start() override;
   void Update() override;
+  // Taken away as a click takes it: sunk below the floor, to rise again only in endless mode.
+  void PutAway();
 };
 
 }  // namespace zudav

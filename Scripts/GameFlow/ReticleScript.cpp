@@ -9,6 +9,7 @@
 #include "Scripts/GameFlow/NotebookScript.h"
 #include "Scripts/GameFlow/PickupScript.h"
 #include "Scripts/World/DoorScript.h"
+#include "Scripts/World/SwingingDoorScript.h"
 
 namespace zudav {
 
@@ -24,6 +25,9 @@ AimedUse ClassifyAim(const RaycastHit& hit, const SceneObject& player) {
     if (door->DoorLocked()) return AimedUse::Locked;
     return reach(door->PlayerInReach());
   }
+  // A swinging door opens by walking into it: only its lock is worth a sign.
+  if (const SwingingDoorScript* door = SwingingDoorScript::Of(*hit.collider); door && door->DoorLocked())
+    return AimedUse::Locked;
   return AimedUse::Nothing;
 }
 

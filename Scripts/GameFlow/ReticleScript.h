@@ -1,7 +1,7 @@
 #pragma once
 // The aiming mark. It tells the player, before any click, whether what the aiming ray hits is a
 // pickup, notebook or classroom door that a click would take or open from where they stand, one
-// that is out of reach or locked, or nothing of the sort.
+// that is out of reach or locked (a hallway door too), or nothing of the sort.
 #include <memory>
 
 #include "Platform/Core/Component.h"

@@ -71,9 +71,10 @@ void InputManager::UpdateKeyStates() {
   for (const auto& [action, binding] : KeyboardMapping) {
     const int index = static_cast<int>(action);
     if (index < 0 || index >= kInputActionCount) continue;
-    // The secondary key counts only when the primary one is empty or not held.
-    current[index] = (binding.primaryKey != KeyCode::None && GetKeyState(binding.primaryKey)) ||
-                     (binding.secondaryKey != KeyCode::None && GetKeyState(binding.secondaryKey));
+    bool held = false;
+    for (KeyCode key : KeysOf(action))
+      held = held || GetKeyState(key);
+    current[index] = held;
   }
   UpdateSimulatedKeys();
 }
@@ -120,16 +121,19 @@ void InputManager::Modify(InputAction action, KeyCode newKey, KeyCode secondaryK
   InputBinding& binding = KeyboardMapping[action];
   if (newKey != KeyCode::None) binding.primaryKey = newKey;
   if (secondaryKey != KeyCode::None) binding.secondaryKey = secondaryKey;
+  BindMovementAxes();
 }
 
 void InputManager::ClearPrimaryKey(InputAction action) {
   const auto it = KeyboardMapping.find(action);
   if (it != KeyboardMapping.end()) it->second.primaryKey = KeyCode::None;
+  BindMovementAxes();
 }
 
 void InputManager::ClearSecondaryKey(InputAction action) {
   const auto it = KeyboardMapping.find(action);
   if (it != KeyboardMapping.end()) it->second.secondaryKey = KeyCode::None;
+  BindMovementAxes();
 }
 
 void InputManager::SetDefaults() {
@@ -138,6 +142,7 @@ void InputManager::SetDefaults() {
     const auto action = static_cast<InputAction>(i);
     KeyboardMapping[action] = GetDefaultBinding(action);
   }
+  BindMovementAxes();
   Save();
 }
 
@@ -159,6 +164,36 @@ void InputManager::Load() {
     KeyboardMapping[action] = stored.value_or(GetDefaultBinding(action));
   }
   if (!unreadable.empty()) Log::Warning("Controls: the stored keys of " + unreadable + " cannot be read; their default keys apply");
+  BindMovementAxes();
+}
+
+std::vector<KeyCode> InputManager::KeysOf(InputAction action) const {
+  std::vector<KeyCode> keys;
+  const auto it = KeyboardMapping.find(action);
+  if (it == KeyboardMapping.end()) return keys;
+  for (KeyCode key : {it->second.primaryKey, it->second.secondaryKey})
+    if (key != KeyCode::None) keys.push_back(key);
+  const KeyCode arrow = ArrowOf(action);
+  if (arrow == KeyCode::None) return keys;
+  for (const auto& [other, binding] : KeyboardMapping)
+    if (binding.primaryKey == arrow || binding.secondaryKey == arrow) return keys;
+  keys.push_back(arrow);
+  return keys;
+}
+
+KeyCode InputManager::ArrowOf(InputAction action) {
+  switch (action) {
+    case InputAction::MoveLeft: return KeyCode::LeftArrow;
+    case InputAction::MoveRight: return KeyCode::RightArrow;
+    case InputAction::MoveForward: return KeyCode::UpArrow;
+    case InputAction::MoveBackward: return KeyCode::DownArrow;
+    default: return KeyCode::None;
+  }
+}
+
+void InputManager::BindMovementAxes() const {
+  Input::BindAxisKeys(InputAxis::Forward, KeysOf(InputAction::MoveForward), KeysOf(InputAction::MoveBackward));
+  Input::BindAxisKeys(InputAxis::Strafe, KeysOf(InputAction::MoveRight), KeysOf(InputAction::MoveLeft));
 }
 
 const std::map<InputAction, InputBinding>& InputManager::Mappings() {

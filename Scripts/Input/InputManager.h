@@ -1,9 +1,11 @@
 #pragma once
 // Turns keys, mouse buttons and gamepad buttons into the game's actions, each bound to a primary
-// and a secondary key. The single instance survives scene loads.
+// and a secondary key; the arrow keys walk too, unless bound to an action. The single instance
+// survives scene loads.
 #include <array>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "Scripts/Input/InputAction.h"
 #include "Scripts/Input/InputBinding.h"
@@ -35,6 +37,9 @@ class InputManager : public Singleton<InputManager> {
   void Save();
   void Load();
   const std::map<InputAction, InputBinding>& Mappings();
+  // The keys an action answers to: its two slots and, for walking, the arrow of its direction
+  // unless some action has that arrow bound.
+  std::vector<KeyCode> KeysOf(InputAction action) const;
 
   static std::string KeyCodeToDisplayString(KeyCode key);
   std::string ConvertInputActionToString(InputAction action) const;
@@ -52,6 +57,9 @@ class InputManager : public Singleton<InputManager> {
   bool GetKeyState(KeyCode key) const;
   void UpdateSimulatedKeys();
   static InputBinding GetDefaultBinding(InputAction action);
+  static KeyCode ArrowOf(InputAction action);
+  // The "Forward" and "Strafe" axes (analog movement, menus) answer to the movement actions' keys.
+  void BindMovementAxes() const;
   const KeyStates& currentKeyStates() const { return keyStates_[latest_]; }
   const KeyStates& previousKeyStates() const { return keyStates_[1 - latest_]; }
 

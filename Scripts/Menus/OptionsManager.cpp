@@ -4,6 +4,7 @@
 #include <iterator>
 #include <string>
 
+#include "Platform/Core/Screen.h"
 #include "Platform/Prefs/Prefs.h"
 #include "Platform/Serialization/Registry.h"
 #include "Platform/UI/Slider.h"
@@ -61,6 +62,7 @@ void OptionsManager::Start() {
   Load(musicVolume, settings::kMusicVolume, firstRun);
   Load(effectsVolume, settings::kEffectsVolume, firstRun);
   Load(fullscreen, settings::kFullscreen, firstRun);
+  seenRefusals = Screen::fullScreenRefusals;
   Load(captions, settings::kCaptions, firstRun);
   if (frameRateCap && Loads(settings::kFrameRateCap.key, firstRun)) {
     // A cap set elsewhere (the console) that is none of the steps stays until the slider moves.
@@ -78,6 +80,10 @@ void OptionsManager::Update() {
   bool changed = Store(masterVolume, settings::kMasterVolume);
   changed |= Store(musicVolume, settings::kMusicVolume);
   changed |= Store(effectsVolume, settings::kEffectsVolume);
+  if (seenRefusals != Screen::fullScreenRefusals) {
+    seenRefusals = Screen::fullScreenRefusals;
+    if (fullscreen) fullscreen->SetIsOn(false);
+  }
   changed |= Store(fullscreen, settings::kFullscreen);
   changed |= Store(captions, settings::kCaptions);
   if (frameRateCap) {

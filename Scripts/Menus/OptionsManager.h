@@ -37,6 +37,7 @@ class OptionsManager : public Component {
  private:
   void ShowFrameRate();
   int32_t shownStep = -1;  // the cap slider's step as last seen; the cap is stored when it moves
+  int seenRefusals = 0;    // of fullscreen by the window, as last seen: a new one unticks the box
 };
 
 }  // namespace zudav

@@ -90,6 +90,14 @@ int32_t HighScore(const std::string& key) {
   return 0;
 }
 
+bool TakeFullscreenRefusal() {
+  static int taken = 0;
+  if (Screen::fullScreenRefusals == taken) return false;
+  taken = Screen::fullScreenRefusals;
+  Prefs::SetInt(kFullscreen.key, 0);
+  return true;
+}
+
 void Apply() {
   Engine::Current().Get<AudioMixer>().SetVolumes({Get(kMasterVolume), Get(kMusicVolume), Get(kEffectsVolume)});
   Screen::fullScreen = IsOn(kFullscreen);

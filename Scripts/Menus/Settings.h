@@ -54,6 +54,9 @@ int32_t HighScore(const std::string& key);
 // Hands the stored volumes, window mode and frame-rate cap to the engine. The log console's frame
 // rate command stores "FrameRateCap" and calls this too, so there is one cap.
 void Apply();
+// True once for each time the window was refused fullscreen (see Screen): the option is then
+// switched off, so no scene asks for it again.
+bool TakeFullscreenRefusal();
 
 }  // namespace settings
 }  // namespace zudav

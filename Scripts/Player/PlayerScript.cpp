@@ -64,7 +64,9 @@ void PlayerScript::MouseMove() {
   Vector3 angles = math::EulerAngles(playerRotation);
   playerRotation = math::Euler(angles.x, angles.y, fliparoo);
   angles = math::EulerAngles(playerRotation);
-  angles.y += Input::GetAxis("Mouse X") * mouseSensitivity * Time::timeScale * flipaturn;
+  // A freed cursor (the debug panel) is the player's to point with, not to turn with.
+  const float turn = Input::lockState() == CursorLockMode::Locked ? Input::GetAxis("Mouse X") : 0.0f;
+  angles.y += turn * mouseSensitivity * Time::timeScale * flipaturn;
   playerRotation = math::Euler(angles);
   transform().SetRotation(playerRotation);
 }

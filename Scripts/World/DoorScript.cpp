@@ -3,13 +3,11 @@
 #include "Platform/Audio/AudioSource.h"
 #include "Platform/Core/SceneObject.h"
 #include "Platform/Core/Time.h"
-#include "Platform/Input/Input.h"
 #include "Platform/Physics/Collider.h"
 #include "Platform/Render/MeshRenderer.h"
 #include "Platform/Serialization/Registry.h"
 #include "Scripts/Characters/VelkoScript.h"
-#include "Scripts/GameFlow/AimingRay.h"
-#include "Scripts/Input/InputManager.h"
+#include "Scripts/World/DoorClick.h"
 
 namespace zudav {
 
@@ -54,21 +52,13 @@ bool DoorScript::PlayerInReach() const {
   return math::Distance(player->transform().position(), transform().position()) < openingDistance;
 }
 
-bool DoorScript::PlayerClicksThisFrame() const {
-  if (Time::timeScale == 0) return false;
-  InputManager* input = InputManager::Instance();  // none once the application quits
-  const bool interact = input && input->GetActionKeyDown(InputAction::Interact);
-  if (!interact && !Input::GetButtonDown("Fire1")) return false;
-  const auto hit = CastAimingRay();
-  return hit && hit->collider == trigger.get() && PlayerInReach();
-}
-
 void DoorScript::Update() {
   if (lockTime > 0) lockTime -= Time::deltaTime;
   else if (bDoorLocked) UnlockDoor();
   if (openTime > 0) openTime -= Time::deltaTime;
   if (bDoorOpen && openTime <= 0) CloseDoor();
-  if (!PlayerClicksThisFrame()) return;
+  const auto click = PlayerClickHit();
+  if (!click || click->collider != trigger.get() || !PlayerInReach()) return;
   if (bDoorLocked) {
     // Only the player hears the rattle: a locked door stays a door that was not opened.
     if (doorLocked) myAudio->PlayOneShot(doorLocked, 1);

@@ -53,7 +53,6 @@ class DoorScript : public Component {
  private:
   void ShowFaces(const std::shared_ptr<Material>& insideFace, const std::shared_ptr<Material>& outsideFace);
   void CloseDoor();
-  bool PlayerClicksThisFrame() const;
 
   bool bDoorOpen = false;
   bool bDoorLocked = false;

@@ -8,6 +8,7 @@
 #include "Platform/Serialization/Registry.h"
 #include "Scripts/Characters/VelkoScript.h"
 #include "Scripts/GameFlow/GameControllerScript.h"
+#include "Scripts/World/DoorClick.h"
 
 namespace zudav {
 
@@ -30,6 +31,23 @@ void SwingingDoorScript::Update() {
     bDoorOpen = false;
     ShowFaces(closed, closedOutside);
   }
+  if (!bDoorLocked || !doorLocked) return;
+  // Only the player hears the rattle, as at a classroom door.
+  const auto click = PlayerClickHit();
+  if (click && Of(*click->collider) == this && PlayerInReach()) myAudio->PlayOneShot(doorLocked, 1);
+}
+
+SwingingDoorScript* SwingingDoorScript::Of(const Collider& collider) {
+  const Transform* parent = collider.transform().parent();
+  for (const SceneObject* o : {&collider.gameObject(), parent ? &parent->gameObject() : nullptr}) {
+    SwingingDoorScript* door = o ? o->GetComponent<SwingingDoorScript>() : nullptr;
+    if (door && (door->trigger.get() == &collider || door->barrier.get() == &collider)) return door;
+  }
+  return nullptr;
+}
+
+bool SwingingDoorScript::PlayerInReach() const {
+  return player && math::Distance(player->transform().position(), transform().position()) < openingDistance;
 }
 
 void SwingingDoorScript::OnTriggerEnter(Collider& other) {
@@ -72,6 +90,9 @@ ZUDAV_REGISTER(SwingingDoorScript) {
   Register<SwingingDoorScript>("SwingingDoorScript")
       .Field("gc", &SwingingDoorScript::gc).Required()
       .Field("velko", &SwingingDoorScript::velko)
+      .Field("player", &SwingingDoorScript::player)
+      .Field("openingDistance", &SwingingDoorScript::openingDistance)
+      .Field("trigger", &SwingingDoorScript::trigger)
       .Field("barrier", &SwingingDoorScript::barrier).Required()
       .Field("obstacle", &SwingingDoorScript::obstacle).Required()
       .Field("inside", &SwingingDoorScript::inside).Required()
@@ -83,6 +104,7 @@ ZUDAV_REGISTER(SwingingDoorScript) {
       .Field("openOutside", &SwingingDoorScript::openOutside)
       .Field("lockedOutside", &SwingingDoorScript::lockedOutside)
       .Field("doorOpen", &SwingingDoorScript::doorOpen)
+      .Field("doorLocked", &SwingingDoorScript::doorLocked)
       .Field("bDoorOpen", &SwingingDoorScript::bDoorOpen)
       .Field("bDoorLocked", &SwingingDoorScript::bDoorLocked)
       .Operation("LockDoor", &SwingingDoorScript::LockDoor)

@@ -6,8 +6,10 @@
 #include <cstdlib>
 #include <limits>
 #include <filesystem>
+#include <functional>
 
 #include "Platform/Core/Application.h"
+#include "Platform/Core/Time.h"
 #include "Platform/Prefs/PrefsFile.h"
 #include "support/ScopedEnvironment.h"
 #include "support/TempDirectory.h"
@@ -145,6 +147,64 @@ TEST(PrefsFile, SavedWhenTheApplicationQuits) {
     EXPECT_TRUE(fs::exists(path));
   }
   EXPECT_EQ(PrefsFile(path).GetString("CurrentMode"), "story");
+}
+
+// Counts the writes of the store.
+struct CountingStore : PrefsStore {
+  int saves = 0;
+  void Save() override { ++saves; }
+};
+
+// A change is written by the end of its frame, unless the last write was less than a quarter of a
+// second of real time ago (the frame driver's, whatever the game's clock does); then it waits.
+TEST(Prefs, AChangeIsSavedWithinItsFrameOrAQuarterSecondAfterTheLastSave) {
+  struct Frame {
+    const char* what;
+    float realDt;
+    std::function<void()> change;
+    int saves;  // after the frame
+  };
+  const auto set = [](int value) { return [value] { Prefs::SetInt("FrameRateCap", value); }; };
+  const std::function<void()> none = [] {};
+  const Frame frames[] = {
+      {"nothing changed", 0.1f, none, 0},
+      {"the first change", 0.1f, set(30), 1},
+      {"another at once", 0.1f, set(60), 1},
+      {"and another, paused", 0.1f, [] { Time::timeScale = 0; Prefs::SetInt("FrameRateCap", 90); }, 1},
+      {"a quarter second since the save", 0.1f, none, 2},
+      {"the same value again", 0.5f, set(90), 2},
+      {"a key deleted", 0.1f, [] { Prefs::DeleteKey("FrameRateCap"); }, 3},
+      {"an absent key deleted", 0.5f, [] { Prefs::DeleteKey("FrameRateCap"); }, 3},
+      {"after a long quiet", 0.1f, set(30), 4},
+  };
+  test::TestWorld world;
+  auto owned = std::make_unique<CountingStore>();
+  CountingStore& store = *owned;
+  Prefs::Use(std::move(owned));
+  for (const Frame& f : frames) {
+    SCOPED_TRACE(f.what);
+    f.change();
+    world.Step(1, f.realDt);
+    EXPECT_EQ(store.saves, f.saves);
+  }
+  Prefs::SetInt("FrameRateCap", 60);
+  world.Step(1, 0.01f);
+  EXPECT_EQ(store.saves, 4) << "waits for the quarter second";
+  Application::Quit();
+  EXPECT_EQ(store.saves, 5) << "what waits is saved at the quit";
+  Application::Quit();
+  EXPECT_EQ(store.saves, 5) << "nothing was left to save";
+}
+
+// The file holds a change once its frame is over: a game killed then has lost nothing.
+TEST(PrefsFile, AChangeIsInTheFileWithoutAQuit) {
+  test::TempDirectory dir;
+  const std::string path = dir / "prefs.json";
+  test::TestWorld world;
+  Prefs::Use(std::make_unique<PrefsFile>(path));
+  Prefs::SetInt("FrameRateCap", 30);
+  world.Step();
+  EXPECT_EQ(PrefsFile(path).GetInt("FrameRateCap"), 30);
 }
 
 TEST(PrefsFile, AFolderAtThePathWarnsOnceAtLoadAndAtEachSaveAndStaysAsItIs) {

@@ -10,7 +10,7 @@ from catalog import JsonDocument, add, wrap_each
 
 WHITE = [1, 1, 1, 1]
 # Lit from inside: these keep their colours when the chase turns the ambient light red.
-GLOWING = {"Textures/Signs/Exit.png", "Textures/ExitWall.png", "Textures/Window.png",
+GLOWING = {"Textures/ExitWall.png", "Textures/Window.png",
            "Textures/Machines/BSODAMachine.png", "Textures/Machines/ZestyMachine.png"}
 
 

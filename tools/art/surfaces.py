@@ -315,8 +315,6 @@ def register():
         lambda: texture(256, 64, "signoffice", plate_sign("PRINCIPAL'S OFFICE"), PAPER))
     add("Textures/Signs/FacultyOnly.png", "Door sign \"FACULTY ONLY\"", "over faculty doors",
         lambda: texture(256, 64, "signfaculty", plate_sign("FACULTY ONLY", (196, 40, 40), (250, 240, 220)), PAPER))
-    add("Textures/Signs/Exit.png", "Glowing \"EXIT\" sign (its material ignores the ambient light)", "above the exits",
-        lambda: texture(128, 64, "signexit", lambda s: exit_sign(s, 64, 32, 1.3), (40, 20, 20)))
     for room in range(101, 109):
         add(f"Textures/Signs/Room{room}.png", f"Classroom number plate {room}", "beside a classroom door",
             lambda r=room: texture(128, 64, f"room{r}", plate_sign(str(r), font="serif"), PAPER))

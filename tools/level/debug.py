@@ -17,17 +17,19 @@ PANEL_BUTTONS = [("debugSoda", "debug.soda", "CollectBsode"),
 def console():
     """The frame rate and the last key at the bottom right, the last error down the left. The
     component stays on while the texts are hidden, so an error shows when the console is opened;
-    its warning sound sits with the texts, so a hidden console is silent."""
+    its warning sound sits with the texts, so a hidden console is silent. The texts let the pointer
+    through: drawn over every screen, they would otherwise take the clicks and the key navigation
+    from whatever lies below them."""
     root = Obj("logConsole", name="LogConsole")
     texts = root.child(ui.canvas("logConsoleTexts", "LogConsoleTexts", sorting_order=ABOVE_ALL))
     texts.add("AudioSource", clip=Asset(f"{SFX}ErrorBeep.wav"), playOnAwake=False, volume=0.6)
     fps = texts.child(ui.text("consoleFps", "", "bottom-right", (-16, 40), (240, 26), 18,
-                              color=(0.6, 1, 0.6, 1), alignment="LowerRight", pivot=(1, 0)))
+                              color=(0.6, 1, 0.6, 1), alignment="LowerRight", pivot=(1, 0), hit=False))
     key = texts.child(ui.text("consoleKey", "", "bottom-right", (-16, 14), (240, 26), 18,
-                              color=(0.6, 1, 0.6, 1), alignment="LowerRight", pivot=(1, 0)))
+                              color=(0.6, 1, 0.6, 1), alignment="LowerRight", pivot=(1, 0), hit=False))
     error = texts.child(ui.text("consoleError", "", "left", (16, 0), (900, 300), 15,
                                 color=(1, 0.22, 0.18, 0), alignment="UpperLeft", pivot=(0, 0.5), style="Bold",
-                                rich=False))
+                                rich=False, hit=False))
     root.add("DebugScript", limitFramerate=False, fpsText=Ref(fps, "Text"), keyText=Ref(key, "Text"),
              errorText=Ref(error, "Text"), errorSource=Ref(texts, "AudioSource"))
     root.add("LogConsoleSwitch", console=Ref(texts))

@@ -12,6 +12,7 @@ sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 import debug  # noqa: E402
 import hud  # noqa: E402
 import ui  # noqa: E402
+import window_notice  # noqa: E402
 from scene import command_line, ASSETS, Asset, Call, Obj, Ref, Writer, write_json, write_scene  # noqa: E402
 
 UI = "Sprites/UI/"
@@ -475,7 +476,8 @@ def main():
         built = build()
         objects, settings = built if isinstance(built, tuple) else (built, None)
         # Every scene hands the player's settings to the engine as it starts.
-        objects = objects + [Obj("gameSettings", name="Settings").add("GameSettingsScript"), debug.console()]
+        objects = objects + [Obj("gameSettings", name="Settings").add("GameSettingsScript"), window_notice.build(),
+                             debug.console()]
         write_scene(name, objects, settings, header=HEADER, writer=Writer(strict=args.strict))
 
 

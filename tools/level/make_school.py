@@ -21,6 +21,7 @@ import level  # noqa: E402
 import pictures  # noqa: E402
 import prefabs  # noqa: E402
 import presentation  # noqa: E402
+import window_notice  # noqa: E402
 import world  # noqa: E402
 from plan import YAW, Plan  # noqa: E402
 from scene import command_line, Asset, Obj, Ref, Writer, write_prefab, write_scene  # noqa: E402
@@ -113,7 +114,7 @@ def build(plan):
     s.prefab_mathgame = prefabs.math_game()
     s.prefab_notebook = prefabs.notebook(s.prefab_mathgame, pace.NOTEBOOK_REACH)
     s.prefab_door = {k: prefabs.door(k, pace.DOOR_REACH) for k in ("Classroom", "Office", "Faculty")}
-    s.prefab_swinging = prefabs.swinging_door()
+    s.prefab_swinging = prefabs.swinging_door(pace.DOOR_REACH)
     s.prefab_pickup = prefabs.pickup()
     s.prefab_bsoda = prefabs.bsoda_spray()
     s.prefab_alarm = prefabs.alarm_clock()
@@ -136,6 +137,7 @@ def build(plan):
     sounds(s)
     game_controller(s, pace)
     debug.build(s)
+    s.add(window_notice.build())
     s.add(debug.console())
     return s, count
 

@@ -64,8 +64,9 @@ def door(kind, reach):
     return Prefab(f"Prefabs/{kind}Door.json", root)
 
 
-def swinging_door():
-    """A hallway door 10 wide, authored locked: barrier on, obstacle out, locked faces."""
+def swinging_door(reach):
+    """A hallway door 10 wide, authored locked: barrier on, obstacle out, locked faces. Clicked
+    while locked from within `reach`, it rattles as a classroom door does."""
     root = Obj("swingingDoor", name="SwingingDoor", tag="SwingingDoor")
     barrier = root.child(Obj("barrier", position=[0, 5, 0]).add("BoxCollider", size=[10, 10, 1]))
     obstacle = root.child(Obj("obstacle", position=[0, 5, 0])
@@ -80,8 +81,10 @@ def swinging_door():
         fields[state] = Asset(f"{MAT}Doors/Swinging_{state.capitalize()}.json")
         fields[state + "Outside"] = Asset(f"{MAT}Doors/Swinging_{state.capitalize()}.json")
     root.add("SwingingDoorScript", barrier=Ref(barrier, "BoxCollider"), obstacle=Ref(obstacle),
+             openingDistance=reach, trigger=Ref(root, "BoxCollider"),
              inside=Ref(inside, "MeshRenderer"), outside=Ref(out, "MeshRenderer"),
-             doorOpen=Asset("Sounds/Effects/SwingDoor.wav"), **fields)
+             doorOpen=Asset("Sounds/Effects/SwingDoor.wav"), doorLocked=Asset("Sounds/Effects/DoorLocked.wav"),
+             **fields)
     return Prefab("Prefabs/SwingingDoor.json", root)
 
 

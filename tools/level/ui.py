@@ -60,10 +60,10 @@ def english(key):
 
 
 def text(id, key, anchor="center", pos=(0, 0), size=(600, 60), font_size=32, color=FONT_COLOR,
-         alignment="MiddleCenter", style=None, name=None, active=True, pivot=None, rich=True):
+         alignment="MiddleCenter", style=None, name=None, active=True, pivot=None, rich=True, hit=True):
     """A text shown from the text table's entry `key` in the player's language. A value without
     letters ("", "0/31") is shown as it stands, for texts the game writes itself.
-    `rich=False` shows the text as written, tags and all."""
+    `rich=False` shows the text as written, tags and all; `hit=False` lets the pointer through."""
     o = rect(Obj(id, name=name or id, active=active), anchor, pos, size, pivot=pivot)
     keyed = any(ch.isalpha() for ch in key)
     fields = dict(text=english(key) if keyed else key, fontSize=font_size, color=list(color), alignment=alignment)
@@ -71,6 +71,8 @@ def text(id, key, anchor="center", pos=(0, 0), size=(600, 60), font_size=32, col
         fields["richText"] = False
     if style:
         fields["fontStyle"] = style
+    if not hit:
+        fields["raycastTarget"] = False
     o.add("Text", **fields)
     if keyed:
         o.add("LocalizedText", key=key)
@@ -78,11 +80,14 @@ def text(id, key, anchor="center", pos=(0, 0), size=(600, 60), font_size=32, col
 
 
 def image(id, sprite, anchor="center", pos=(0, 0), size=(100, 100), color=(1, 1, 1, 1), name=None,
-          active=True, stretch=False, pivot=None):
+          active=True, stretch=False, pivot=None, hit=True):
+    """A picture (or a plain box without `sprite`); `hit=False` lets the pointer through."""
     o = rect(Obj(id, name=name or id, active=active), anchor, pos, size, pivot=pivot, stretch=stretch)
     fields = dict(color=list(color))
     if sprite:
         fields["sprite"] = Asset(sprite)
+    if not hit:
+        fields["raycastTarget"] = False
     return o.add("Image", **fields)
 
 

@@ -47,7 +47,8 @@ def swinging_doors(s):
     for i, sd in enumerate(p.swinging):
         mx, mz = p.edge_midpoint(sd.cell, sd.side)
         s.add(Obj(f"swing{i}", prefab=s.prefab_swinging, position=[mx, 0, mz], rotation=[0, YAW[sd.side], 0])) \
-            .add("SwingingDoorScript", gc=Ref(s.gc, "GameControllerScript"), velko=Ref(s.velko, "VelkoScript"))
+            .add("SwingingDoorScript", gc=Ref(s.gc, "GameControllerScript"), velko=Ref(s.velko, "VelkoScript"),
+                 player=Ref(s.player))
 
 
 def exits(s):
@@ -78,7 +79,6 @@ def exits(s):
         voice.add("AudioSource").add("NeedMoreScript", gc=Ref(s.gc, "GameControllerScript"),
                                      audioDevice=Ref(voice, "AudioSource"),
                                      velkoDoor=Asset("Sounds/Voices/Velko/NeedMore.wav"))
-        group.child(prefabs.quad(f"exitSign{i}", f"{MAT}Signs/Exit.json", (3, 1.5), [mx, 9.2, mz], yaw))
 
 
 def room_volumes(s):

@@ -100,19 +100,31 @@ TEST(DebugMode, EndlessStaminaHoldsTheStaminaAt100WhateverItsMaximum) {
   EXPECT_EQ(player.stamina, 5);
 }
 
-TEST(DebugMode, TheFinaleShortcutRaisesTheEntrancesAtOnceInStoryModeOnly) {
+// The shortcut goes the way of the thirtieth notebook: the chase closes the entrances, the finale
+// opens them again; in endless mode, which has no finale, they stay closed. A second press changes
+// nothing.
+TEST(DebugMode, TheFinaleShortcutStartsTheChaseThenTheFinaleInStoryModeOnly) {
+  struct Case {
+    const char* mode;
+    bool chasing;  // before the press
+    bool finale;
+    float entranceY;
+  };
+  const Case cases[] = {{"story", false, true, 0}, {"story", true, true, 0}, {"endless", false, false, -10}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.mode) + (c.chasing ? ", chasing" : ""));
+    DebugSchool s(c.mode);
+    s.gc().notebooks = 2;
+    if (c.chasing) s.gc().ActivateSpoopMode();
+    for (int press = 0; press < 2; ++press) s.button(1).StartFinaleBtn();
+    EXPECT_TRUE(s.gc().spoopMode);
+    EXPECT_EQ(s.gc().finaleMode, c.finale);
+    EXPECT_EQ(s.gc().notebooks, 30);
+    EXPECT_EQ(s.world.Object("entrance0").transform().position().y, c.entranceY);
+  }
   DebugSchool story;
-  story.gc().notebooks = 2;
   story.button(1).StartFinaleBtn();
-  EXPECT_TRUE(story.gc().finaleMode);
-  EXPECT_GT(story.world.Object("entrance0").transform().position().y, 0);
   EXPECT_EQ(story.Get<Text>("count").text, "30/30 ZudavBooks");
-
-  DebugSchool endless("endless");
-  endless.button(1).StartFinaleBtn();
-  EXPECT_EQ(endless.gc().notebooks, 30);
-  EXPECT_FALSE(endless.gc().finaleMode);
-  EXPECT_EQ(endless.world.Object("entrance0").transform().position().y, 0);
 }
 
 TEST(DebugMode, RemovingTheTeacherDeactivatesItsObjects) {

@@ -230,6 +230,35 @@ TEST_F(SchoolItems, TheReticleShowsWhatAClickWouldDo) {
   EXPECT_EQ(Played("Sounds/Effects/DoorOpen.wav"), 0u);
 }
 
+// A padlocked hallway door shows the crossed ring and rattles when clicked from within a classroom
+// door's reach, even from inside its swing (where the aim meets its barrier); open, it shows nothing.
+TEST_F(SchoolItems, ALockedSwingingDoorShowsTheRingAndRattlesWhenClicked) {
+  ReticleScript& reticle = *FindObjectOfType<ReticleScript>();
+  SceneObject& door = Named("SwingingDoor");
+  struct Case {
+    const char* name;
+    int notebooks;
+    float distance;
+    bool ring, rattles;
+  };
+  const Case cases[] = {
+      {"locked, in reach", 0, 6, true, true},
+      {"locked, within its swing", 0, 1.6f, true, true},
+      {"locked, out of reach", 0, 16, true, false},
+      {"open with two notebooks", 2, 6, false, false},
+  };
+  size_t rattles = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Gc().notebooks = c.notebooks;
+    StandBefore(door, c.distance);
+    EXPECT_EQ(reticle.image->sprite == reticle.blocked, c.ring);
+    Click(KeyCode::Mouse0);
+    rattles += c.rattles;
+    EXPECT_EQ(Played("Sounds/Effects/DoorLocked.wav"), rattles);
+  }
+}
+
 TEST_F(SchoolItems, TheStaminaBarFlashesOnlyWhenLow) {
   StaminaBarWarning& warning = *FindObjectOfType<StaminaBarWarning>();
   const auto flashes = [&](float stamina) {

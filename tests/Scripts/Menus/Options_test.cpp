@@ -155,13 +155,18 @@ TEST(Options, AStoreEditedByHandGivesTheDefaultsWithOneWarning) {
   EXPECT_EQ(world.CountLog(LogType::Warning), 1) << "the mended store is not warned about again";
 }
 
+// The game's menu with its options screen opened by a click.
+void OpenTheOptions(test::TestWorld& world) {
+  world.engine().LoadSceneNow("MainMenu");
+  world.Step(2);
+  test::ClickOn(world, "optionsButton");
+  world.Step();
+}
+
 TEST(Options, VolumesWindowAndFrameCapTakeEffectAsTheyChange) {
   {
     test::TestWorld world;
-    world.engine().LoadSceneNow("MainMenu");
-    world.Step(2);
-    test::ClickOn(world, "optionsButton");
-    world.Step();
+    OpenTheOptions(world);
     world.Object("MusicVolume").GetComponent<Slider>()->SetValue(0.25f);
     world.Object("Fullscreen").GetComponent<Toggle>()->SetIsOn(true);
     world.Object("FrameRateCap").GetComponent<Slider>()->SetValue(2);
@@ -188,6 +193,39 @@ TEST(Options, VolumesWindowAndFrameCapTakeEffectAsTheyChange) {
   EXPECT_FLOAT_EQ(again.Object("MusicVolume").GetComponent<Slider>()->value(), 0.25f);
   EXPECT_FLOAT_EQ(again.Object("FrameRateCap").GetComponent<Slider>()->value(), 2);
   EXPECT_EQ(again.prefs().GetInt("FrameRateCap"), 60);
+}
+
+// The window takes a second to find fullscreen refused; the game then unticks the option and says
+// so once, and no later scene asks again.
+TEST(Options, FullscreenThatWasRefusedIsUntickedAndToldOnce) {
+  test::TestWorld world;
+  OpenTheOptions(world);
+  Toggle& box = *world.Object("Fullscreen").GetComponent<Toggle>();
+  box.SetIsOn(true);
+  world.Step();
+  ASSERT_TRUE(Screen::fullScreen);
+  SceneObject& notice = world.Object("WindowNotice").transform().Find("windowNoticeBack")->gameObject();
+  EXPECT_FALSE(notice.activeSelf());
+
+  Screen::fullScreen = false;  // as the window does when refused
+  ++Screen::fullScreenRefusals;
+  world.Step();
+  EXPECT_FALSE(box.isOn());
+  EXPECT_EQ(world.prefs().GetInt("Fullscreen"), 0);
+  EXPECT_FALSE(Screen::fullScreen);
+  EXPECT_TRUE(notice.activeSelf());
+  world.StepSeconds(5.5f);
+  EXPECT_TRUE(notice.activeSelf());
+  world.StepSeconds(1);
+  EXPECT_FALSE(notice.activeSelf());
+
+  for (const char* scene : {"MainMenu", "School"}) {
+    SCOPED_TRACE(scene);
+    world.engine().LoadSceneNow(scene);
+    world.Step(2);
+    EXPECT_FALSE(Screen::fullScreen) << "not asked for again";
+    EXPECT_FALSE(world.Object("WindowNotice").transform().Find("windowNoticeBack")->gameObject().activeSelf());
+  }
 }
 
 // An interface canvas scaled for 1280x720, with one element the height option moves and one it does not.

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "Platform/Core/Application.h"
 #include "Platform/Core/Time.h"
 #include "Platform/Core/Transform.h"
 #include "Platform/Input/Input.h"
@@ -66,6 +67,9 @@ struct PlaythroughTest : ::testing::Test {
     for (int i = 0; i < 40 * kSecond && world.scene().name() == "School"; ++i) world.Step();
   }
   std::string TextOf(const char* name) { return world.Object(name).GetComponent<Text>()->text; }
+  // Walks into each exit's vestibule in turn: the first three close behind the player, the fourth
+  // ends the game won.
+  void ReachTheFourExits();
 };
 
 TEST_F(PlaythroughTest, AStoryGameFromTheMenuToTheChaseAndBack) {
@@ -107,6 +111,26 @@ TEST_F(PlaythroughTest, TheThirtiethNotebookOpensTheExitsAndTheFourthLetsThePlay
   Gc().notebooks = 29;  // as if the player had found 26 more
   CollectANotebook();
   ASSERT_TRUE(Gc().finaleMode);
+  ReachTheFourExits();
+}
+
+// The debug panel's jump leaves the finale as the thirtieth notebook does: the chase on, no notebook
+// left to take, and three exits to close before the fourth lets the player out.
+TEST_F(PlaythroughTest, TheDebugJumpToTheFinaleLeavesItAsTheThirtiethNotebookDoes) {
+  Application::debugMode = true;
+  test::ClickOn(world, "storyButton");
+  world.Step(2);
+  Hold(KeyCode::Tab, 1);
+  test::ClickOn(world, "debugFinale");
+  Hold(KeyCode::Tab, 1);
+  ASSERT_TRUE(Gc().finaleMode);
+  EXPECT_TRUE(Gc().spoopMode);
+  EXPECT_TRUE(world.Object("Velko").activeInHierarchy());
+  for (SceneObject* nb : FindObjectsWithTag("Notebook")) EXPECT_LT(nb->transform().position().y, 0);
+  ReachTheFourExits();
+}
+
+void PlaythroughTest::ReachTheFourExits() {
   for (int exit = 0; exit < 4; ++exit) {
     SCOPED_TRACE(exit);
     // Walk from the hallway into the exit's vestibule.

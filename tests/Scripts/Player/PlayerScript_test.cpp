@@ -14,6 +14,7 @@
 #include "Scripts/Characters/PlaytimeScript.h"
 #include "Scripts/Characters/SweepScript.h"
 #include "Scripts/GameFlow/GameControllerScript.h"
+#include "Scripts/Input/InputManager.h"
 #include "Scripts/World/DoorScript.h"
 #include "support/TestWorld.h"
 
@@ -162,6 +163,45 @@ TEST(PlayerMovement, AnalogMovementFollowsTheSticksWhenSwitchedOn) {
     h.world.Axis("Strafe", c.strafe);
     h.Wait(0.1f);
     EXPECT_TRUE(Near(h.Moved(1), c.perSecond, 0.2f));
+  }
+}
+
+// Walking forward answers to the keys the controls menu has, in either mode: the "Forward" axis
+// that analog movement reads follows them, the up arrow walks unless an action has it, and a stick
+// still walks.
+TEST(PlayerMovement, TheKeysThatWalkAreTheBoundOnesInEitherMode) {
+  struct Case {
+    const char* name;
+    bool analog;
+    KeyCode forward;        // bound alone to walking forward; None: the default
+    KeyCode interactArrow;  // given to taking things; None: not
+    KeyCode held;
+    float stick;
+    float perSecond;  // forward
+  };
+  constexpr KeyCode kNone = KeyCode::None, kUp = KeyCode::UpArrow;
+  const Case cases[] = {
+      {"analog, W by default", true, kNone, kNone, KeyCode::W, 0, 10},
+      {"analog, the up arrow by default", true, kNone, kNone, kUp, 0, 10},
+      {"analog, W once forward is I", true, KeyCode::I, kNone, KeyCode::W, 0, 0},
+      {"analog, I once forward is I", true, KeyCode::I, kNone, KeyCode::I, 0, 10},
+      {"analog, W once forward is the up arrow", true, kUp, kNone, KeyCode::W, 0, 0},
+      {"analog, the up arrow once it takes things", true, kNone, kUp, kUp, 0, 0},
+      {"analog, a half stick once forward is I", true, KeyCode::I, kNone, kNone, 0.5f, 5},
+      {"digital, W once forward is I", false, KeyCode::I, kNone, KeyCode::W, 0, 0},
+      {"digital, I once forward is I", false, KeyCode::I, kNone, KeyCode::I, 0, 10},
+      {"digital, the up arrow by default", false, kNone, kNone, kUp, 0, 10},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Hall h([&] { Prefs::SetInt("AnalogMove", c.analog ? 1 : 0); });
+    InputManager& input = *InputManager::Instance();
+    if (c.forward != kNone) input.Modify(InputAction::MoveForward, c.forward, kNone);
+    if (c.interactArrow != kNone) input.Modify(InputAction::Interact, c.interactArrow, kNone);
+    if (c.held != kNone) h.world.Key(c.held, true);
+    h.world.Axis("Forward", c.stick);
+    h.Wait(0.1f);
+    EXPECT_TRUE(Near(h.Moved(1), {0, 0, c.perSecond}, 0.2f));
   }
 }
 
