@@ -209,7 +209,9 @@ bool SchoolPlay::Step() {
                          : now_ - lastHugged_ < kHeldJustNow ? "hug"
                          : now_ - lastSwept_ < kHeldJustNow  ? "sweep"
                                                              : "";
-    Decide("caught", {{"goal", goal_.kind}, {"held_by", heldBy}, {"stamina", player_->stamina}});
+    const Vector3 here = player_->transform().position();
+    Decide("caught", {{"goal", goal_.kind}, {"held_by", heldBy}, {"stamina", player_->stamina},
+                      {"x", here.x}, {"z", here.z}, {"in_room", InRoom(here)}, {"notebooks", gc_->notebooks}});
   }
   if (Time::timeScale == 0 || player_->gameOver) {
     input_.ReleaseAll();

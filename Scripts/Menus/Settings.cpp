@@ -16,7 +16,7 @@ namespace zudav::settings {
 
 namespace {
 
-constexpr IntSetting kInts[] = {kRumble, kAnalogMove, kUiSize, kUiHeight, kFullscreen, kCaptions, kFrameRateCap};
+constexpr IntSetting kInts[] = {kRumble, kAnalogMove, kUiSize, kUiHeight, kFullscreen, kCaptions, kFrameRateCap, kDifficulty};
 constexpr FloatSetting kFloats[] = {kMouseSensitivity, kMasterVolume, kMusicVolume, kEffectsVolume};
 
 bool Valid(const IntSetting& s, const PrefValue& v) {
@@ -87,6 +87,14 @@ int32_t HighScore(const std::string& key) {
   Log::Warning("Settings: the high score \"" + key + "\" is not a count of notebooks; it is dropped");
   Prefs::DeleteKey(key);
   return 0;
+}
+
+std::string HighScoreKey(const std::string& normalKey) {
+  switch (Get(kDifficulty)) {
+    case 0: return normalKey + "Easy";
+    case 2: return normalKey + "Hard";
+    default: return normalKey;
+  }
 }
 
 void Apply() {
