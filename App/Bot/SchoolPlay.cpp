@@ -255,6 +255,7 @@ void SchoolPlay::Measure(float dt) {
   record_.seconds += dt;
 
   const bool teacherActive = teacher_ && teacher_->isActiveAndEnabled();
+  if (teacherActive && !record_.chase) record_.chase = record_.seconds;
   const Vector3 teacherAt = teacherActive ? teacher_->transform().position() : Vector3(0);
   if (sample_.time < 0) {
     sample_ = {now_, here, teacherAt, wantsToMove_};
