@@ -12,6 +12,8 @@
 #include "Platform/UI/Button.h"
 #include "Platform/UI/RectTransform.h"
 #include "Scripts/GameFlow/ExitTriggerScript.h"
+#include "Scripts/Menus/BasicButtonScript.h"
+#include "Scripts/Menus/Settings.h"
 #include "Scripts/Menus/StartButton.h"
 #include "Scripts/Player/PlayerScript.h"
 
@@ -101,12 +103,28 @@ void Bot::BeforeFrame(uint64_t frame) {
 
 void Bot::Menus() {
   if (Time::realtimeSinceStartup - sceneSince_ < kReadSeconds) return;
-  // A screen with the mode buttons: point at the chosen one, press, release.
-  for (StartButton* button : FindObjectsOfType<StartButton>()) {
-    const bool endless = button->currentMode == StartButton::Mode::Endless;
-    if (endless != (options_.mode == "endless") || !button->gameObject().activeInHierarchy()) continue;
+  // A screen with the mode buttons: point at the chosen one, press, release. Of a story's levels
+  // the bot takes the stored one; the button that opens their screen leads to them.
+  const auto wanted = [this](const StartButton& button) {
+    const bool endless = button.currentMode == StartButton::Mode::Endless;
+    return endless == (options_.mode == "endless") &&
+           (button.difficulty < 0 || button.difficulty == settings::Get(settings::kDifficulty));
+  };
+  std::vector<Component*> starts;
+  for (StartButton* button : FindObjectsOfType<StartButton>())
+    if (wanted(*button) && button->gameObject().activeInHierarchy()) starts.push_back(button);
+  if (starts.empty()) {
+    for (BasicButtonScript* opener : FindObjectsOfType<BasicButtonScript>()) {
+      if (!opener->screen || !opener->gameObject().activeInHierarchy()) continue;
+      const auto held = opener->screen->GetComponentsInChildren<StartButton>(true);
+      if (std::any_of(held.begin(), held.end(), [&](StartButton* b) { return wanted(*b); })) starts.push_back(opener);
+    }
+  }
+  for (Component* button : starts) {
     auto* rect = button->GetComponent<RectTransform>();
     if (!rect) continue;
+    if (button != menuTarget_) menuStep_ = 0;
+    menuTarget_ = button;
     if (menuStep_ == 0) input_.Point(rect->screenRect().center());
     else if (menuStep_ == 1) input_.Tap(KeyCode::Mouse0);
     ++menuStep_;

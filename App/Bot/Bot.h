@@ -10,6 +10,7 @@
 
 namespace zudav {
 
+class Component;
 class SchoolPlay;
 
 struct BotOptions {
@@ -52,6 +53,7 @@ class Bot {
   std::string winScene_;  // where a won game goes
   double sceneSince_ = 0;
   int menuStep_ = 0;
+  const Component* menuTarget_ = nullptr;  // the start button being pressed, so that the next starts afresh
   bool handedBack_ = false;
   bool gameRunning_ = false;
   uint64_t played_ = 0;

@@ -21,6 +21,7 @@ JsonLine BotRecord::ToJson() const {
                 {"notebooks", notebooks},
                 {"seconds", seconds},
                 {"first_catch_seconds", firstCatch ? JsonLine(*firstCatch) : JsonLine(nullptr)},
+                {"chase_seconds", chase ? JsonLine(*chase) : JsonLine(nullptr)},
                 {"teacher_still_seconds", teacherStill.total()},
                 {"teacher_still_longest", teacherStill.longest()},
                 {"held_seconds", held.total()},

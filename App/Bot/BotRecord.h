@@ -27,6 +27,7 @@ struct BotRecord {
   int notebooks = 0;
   float seconds = 0;    // of game time in the school
   std::optional<float> firstCatch;  // seconds into the game
+  std::optional<float> chase;       // seconds into the game when the teacher was let loose
   Stretch teacherStill;  // the teacher may chase and does not move
   Stretch held;          // the bot wants to move and the player cannot
   float distance = 0;    // walked by the player

@@ -209,7 +209,9 @@ bool SchoolPlay::Step() {
                          : now_ - lastHugged_ < kHeldJustNow ? "hug"
                          : now_ - lastSwept_ < kHeldJustNow  ? "sweep"
                                                              : "";
-    Decide("caught", {{"goal", goal_.kind}, {"held_by", heldBy}, {"stamina", player_->stamina}});
+    const Vector3 here = player_->transform().position();
+    Decide("caught", {{"goal", goal_.kind}, {"held_by", heldBy}, {"stamina", player_->stamina},
+                      {"x", here.x}, {"z", here.z}, {"in_room", InRoom(here)}, {"notebooks", gc_->notebooks}});
   }
   if (Time::timeScale == 0 || player_->gameOver) {
     input_.ReleaseAll();
@@ -253,6 +255,7 @@ void SchoolPlay::Measure(float dt) {
   record_.seconds += dt;
 
   const bool teacherActive = teacher_ && teacher_->isActiveAndEnabled();
+  if (teacherActive && !record_.chase) record_.chase = record_.seconds;
   const Vector3 teacherAt = teacherActive ? teacher_->transform().position() : Vector3(0);
   if (sample_.time < 0) {
     sample_ = {now_, here, teacherAt, wantsToMove_};

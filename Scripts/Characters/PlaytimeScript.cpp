@@ -26,7 +26,7 @@ void PlaytimeScript::Start() { Wander(); }
 void PlaytimeScript::Wander() {
   wanderer->GetNewTargetHallway();
   agent->SetDestination(wanderTarget->transform().position());
-  agent->speed = 15;
+  agent->speed = walkSpeed;
   playerSpotted = false;
   audVal = math::RoundToInt(Random::Range(0.0f, 1.0f));
   if (!audioDevice->isPlaying()) audioDevice->PlayOneShot(aud_Random[audVal]);
@@ -36,7 +36,7 @@ void PlaytimeScript::Wander() {
 void PlaytimeScript::TargetPlayer() {
   animator->SetBool("disappointed", false);
   agent->SetDestination(player->transform().position());
-  agent->speed = 20;
+  agent->speed = runSpeed;
   coolDown = 0.2f;
   if (!playerSpotted) {
     playerSpotted = true;
@@ -95,6 +95,8 @@ ZUDAV_REGISTER(PlaytimeScript) {
       .Field("ps", &PlaytimeScript::ps).Required()
       .Field("wanderTarget", &PlaytimeScript::wanderTarget).Required()
       .Field("wanderer", &PlaytimeScript::wanderer).Required()
+      .Field("walkSpeed", &PlaytimeScript::walkSpeed)
+      .Field("runSpeed", &PlaytimeScript::runSpeed)
       .Field("coolDown", &PlaytimeScript::coolDown)
       .Field("playCool", &PlaytimeScript::playCool)
       .Field("playerSpotted", &PlaytimeScript::playerSpotted)

@@ -1,5 +1,5 @@
 #pragma once
-// Playtime: roams the hallways, runs calling at a player it sees within 80 units, and holds a
+// Playtime: roams the hallways at `walkSpeed`, runs calling (at `runSpeed`) at a player it sees within 80 units, and holds a
 // player it touches in the jump-rope game (the player's side starts it). After each game it leaves
 // the player alone for 15 s.
 #include <array>
@@ -28,6 +28,8 @@ class PlaytimeScript : public Component {
   Ref<PlayerScript> ps;
   Ref<SceneObject> wanderTarget;
   Ref<AILocationSelectorScript> wanderer;
+  float walkSpeed = 15;  // roaming
+  float runSpeed = 20;   // after a player it sees
   float coolDown = 0;
   float playCool = 0;  // until it may play again; held at 15 during a game
   bool playerSpotted = false;

@@ -130,7 +130,8 @@ void GameControllerScript::HandleInput(InputManager& input) {
 // Runs on real time, since it holds the time scale at 0 itself: 0.5 falls by 0.5 a second.
 void GameControllerScript::GameOverCountdownStep() {
   const bool endless = mode == "endless";
-  if (endless && highScoreText && notebooks > settings::HighScore(highScoreKey) && !highScoreText->activeSelf())
+  const std::string key = settings::HighScoreKey(highScoreKey);
+  if (endless && highScoreText && notebooks > settings::HighScore(key) && !highScoreText->activeSelf())
     highScoreText->SetActive(true);
   Time::timeScale = 0;
   gameOverDelay -= Time::unscaledDeltaTime * 0.5f;
@@ -140,7 +141,7 @@ void GameControllerScript::GameOverCountdownStep() {
   buzzed = true;
   if (gameOverDelay <= 0) {
     if (endless) {
-      if (notebooks > settings::HighScore(highScoreKey)) Prefs::SetInt(highScoreKey, notebooks);
+      if (notebooks > settings::HighScore(key)) Prefs::SetInt(key, notebooks);
       Prefs::SetInt("CurrentBooks", notebooks);
     }
     Time::timeScale = 1;

@@ -88,7 +88,7 @@ class GameControllerScript : public Component {
   Ref<SceneObject> pauseMenu;
   Ref<SceneObject> highScoreText;
   // Where the endless high score is kept: a school variant keeps its own.
-  std::string highScoreKey = "HighBooks";
+  std::string highScoreKey = "HighBooks";  // Normal's; the other difficulties keep theirs beside it
   Ref<SceneObject> warning;
   Ref<SceneObject> reticle;
   Ref<RectTransform> itemSelect;

@@ -10,7 +10,7 @@
 namespace zudav {
 
 void EndlessTextScript::Start() {
-  text->text += texts::Format("menu.highScore", {std::to_string(settings::HighScore(highScoreKey))});
+  text->text += texts::Format("menu.highScore", {std::to_string(settings::HighScore(settings::HighScoreKey(highScoreKey)))});
 }
 
 ZUDAV_REGISTER(EndlessTextScript) {

@@ -12,7 +12,7 @@ class Text;
 class EndlessTextScript : public Component {
  public:
   Ref<Text> text;
-  std::string highScoreKey = "HighBooks";  // the school variant's own, for its line
+  std::string highScoreKey = "HighBooks";  // the school variant's own, for its line (Normal's: see settings::HighScoreKey)
 
   void Start() override;
 };

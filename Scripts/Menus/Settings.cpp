@@ -16,7 +16,7 @@ namespace zudav::settings {
 
 namespace {
 
-constexpr IntSetting kInts[] = {kRumble, kAnalogMove, kUiSize, kUiHeight, kFullscreen, kCaptions, kFrameRateCap};
+constexpr IntSetting kInts[] = {kRumble, kAnalogMove, kUiSize, kUiHeight, kFullscreen, kCaptions, kFrameRateCap, kDifficulty};
 constexpr FloatSetting kFloats[] = {kMouseSensitivity, kMasterVolume, kMusicVolume, kEffectsVolume};
 
 bool Valid(const IntSetting& s, const PrefValue& v) {
@@ -96,6 +96,14 @@ bool TakeFullscreenRefusal() {
   taken = Screen::fullScreenRefusals;
   Prefs::SetInt(kFullscreen.key, 0);
   return true;
+}
+
+std::string HighScoreKey(const std::string& normalKey) {
+  switch (Get(kDifficulty)) {
+    case 0: return normalKey + "Easy";
+    case 2: return normalKey + "Hard";
+    default: return normalKey;
+  }
 }
 
 void Apply() {

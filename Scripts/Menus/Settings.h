@@ -32,6 +32,8 @@ inline constexpr FloatSetting kMusicVolume{"MusicVolume", 1, 0, 1};
 inline constexpr FloatSetting kEffectsVolume{"EffectsVolume", 1, 0, 1};
 inline constexpr IntSetting kFullscreen{"Fullscreen", 0, 0, 1};
 inline constexpr IntSetting kCaptions{"Captions", 0, 0, 1};
+// How hard the school is: 0 Easy, 1 Normal, 2 Hard (the school's preset of pace, see DifficultyScript).
+inline constexpr IntSetting kDifficulty{"Difficulty", 1, 0, 2};
 // Frames a second; 0 is no cap (vertical sync alone paces the window).
 inline constexpr IntSetting kFrameRateCap{"FrameRateCap", 0, 0, 1000};
 
@@ -50,6 +52,9 @@ bool Repair();
 // of notebooks (below 0, or not a whole number) is a damaged file's: the file is copied aside, and
 // the value dropped with a warning, the other keys kept.
 int32_t HighScore(const std::string& key);
+// Where the chosen difficulty's endless high score is kept: Normal's under `normalKey` itself (so a
+// store from before the difficulties keeps its score), the others under it with "Easy" or "Hard" after.
+std::string HighScoreKey(const std::string& normalKey);
 
 // Hands the stored volumes, window mode and frame-rate cap to the engine. The log console's frame
 // rate command stores "FrameRateCap" and calls this too, so there is one cap.

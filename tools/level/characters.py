@@ -104,7 +104,7 @@ def build(s, pace):
            aud_Random=clips("Playtime", "Random0", "Random1"), aud_Oops=Asset(f"{VOICE}Playtime/Oops.wav"),
            aud_LetsPlay=Asset(f"{VOICE}Playtime/LetsPlay.wav"), aud_Congrats=Asset(f"{VOICE}Playtime/Congrats.wav"),
            aud_ReadyGo=Asset(f"{VOICE}Playtime/ReadyGo.wav"), aud_Sad=Asset(f"{VOICE}Playtime/Sad.wav"),
-           **wander(s))
+           walkSpeed=pace.PLAYTIME_SPEED, runSpeed=pace.PLAYTIME_RUN, **wander(s))
     pt.add("BsodaEffectScript")
     s.playtime = pt
 

@@ -147,6 +147,9 @@ def options_screen(c):
           fullscreen=Ref(made["fullscreen"], "Toggle"), captions=Ref(made["captions"], "Toggle"),
           frameRateCap=Ref(made["frameRate"], "Slider"), frameRateText=Ref(rate, "Text"))
     interface_options(s, right)
+    s.child(label("difficultyTitle", "options.difficulty", (left - 280, -215)))
+    s.child(ui.button("difficulty", "difficulty.normal", pos=(left - 10, -215), size=(200, 40), font_size=24,
+                      own=[("DifficultyButton", dict(label=Ref("difficultyLabel", "Text")), "Next")]))
     language_options(s, c, left, -260)
     return s
 
@@ -253,6 +256,16 @@ def secret_entry(title):
     title.add("Button", interactable=True, onClick=[Call(title, "SecretScript.LoadScene")])
 
 
+def difficulty_screen(c, start):
+    """Story asks how hard a school first: each level's button stores it and starts the game."""
+    s = sub_screen("difficultyScreen", "menu.difficulty", "", c, back_pos=(0, -200))
+    for i, level in enumerate(("easy", "normal", "hard")):
+        fields = dict(start(0)[0][1], difficulty=i)
+        s.child(ui.button(f"story{level.capitalize()}", f"difficulty.{level}", pos=(0, 110 - i * 68),
+                          own=[("StartButton", fields, "StartGame")]))
+    return s
+
+
 def main_menu():
     c = menu_canvas()
     c.child(ui.raw_image("background", f"{UI}MenuBackground.png", stretch=True))
@@ -264,7 +277,7 @@ def main_menu():
                        color=(0.92, 0.9, 0.84, 1)))
     def start(mode, scene=GAME_SCENE):
         return [("StartButton", dict(currentMode=mode, LoadScene=scene), "StartGame")]
-    buttons = [("storyButton", "menu.story", start(0)), ("endlessButton", "menu.endless", start(1)),
+    buttons = [("storyButton", "menu.story", []), ("endlessButton", "menu.endless", start(1)),
                ("notebooks55Button", "menu.notebooks55", start(1, NOTEBOOKS_55_SCENE)),
                ("optionsButton", "menu.options", []), ("controlsButton", "menu.controls", []),
                ("exitButton", "menu.exit", [("ExitButtonScript", {}, "ExitGame")])]
@@ -283,6 +296,8 @@ def main_menu():
     best55 = main.child(ui.text("highScore55", "menu.notebooks55", "bottom-left", (40, 130), (420, 80), 24,
                                 alignment="LowerLeft", pivot=(0, 0)))
     best55.add("EndlessTextScript", text=Ref(best55, "Text"), highScoreKey=NOTEBOOKS_55_HIGH_SCORE)
+    levels = c.child(difficulty_screen(c, start))
+    made["storyButton"].add("BasicButtonScript", screen=Ref(levels))
     options = c.child(options_screen(c))
     controls = c.child(controls_screen(c))
     c.add("DefaultSettingsScript", options=Ref(options), canvas=Ref(c, "Canvas"))

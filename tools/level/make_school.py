@@ -44,7 +44,7 @@ class Pace:
     WALK_SPEED, RUN_SPEED, MAX_STAMINA = 10.0, 16.0, 100.0
     VELKO_SPEED, VELKO_WAIT = 11.5, 15.0
     PRINCIPAL_SPEED = 18.0
-    PLAYTIME_SPEED = 15.0
+    PLAYTIME_SPEED, PLAYTIME_RUN = 15.0, 20.0
     FIRST_PRIZE_NORMAL, FIRST_PRIZE_RUN, FIRST_PRIZE_TURN = 12.0, 30.0, 120.0
     SWEEPER_SPEED = 25.0
     CRAFTERS_SPEED = 10.0
@@ -53,6 +53,39 @@ class Pace:
     # The camera's jump in the jump-rope game: up at 7.5 units a second against 28 of gravity, so
     # a jump lasts about half a second and stays above the judging height of 0.2 for 0.48 s.
     JUMP_VELOCITY, JUMP_GRAVITY = 7.5, 28.0
+
+
+# Where each value of the pace lives in the scene, for the difficulty presets: paths as the
+# runner's `set` takes them (object name, component, field).
+PACE_PATHS = {
+    "WALK_SPEED": ["Player/PlayerScript.walkSpeed"],
+    "RUN_SPEED": ["Player/PlayerScript.runSpeed"],
+    "MAX_STAMINA": ["Player/PlayerScript.maxStamina"],
+    "VELKO_SPEED": ["Velko/VelkoScript.speed"],
+    "VELKO_WAIT": ["Velko/VelkoScript.waitTime", "countdown/Zamanlayici.zaman"],
+    "PRINCIPAL_SPEED": ["Principal of the Thing/NavAgent.speed"],
+    "PLAYTIME_SPEED": ["Playtime/NavAgent.speed", "Playtime/PlaytimeScript.walkSpeed"],
+    "PLAYTIME_RUN": ["Playtime/PlaytimeScript.runSpeed"],
+    "FIRST_PRIZE_NORMAL": ["1st Prize/NavAgent.speed", "1st Prize/FirstPrizeScript.normSpeed"],
+    "FIRST_PRIZE_RUN": ["1st Prize/FirstPrizeScript.runSpeed"],
+    "SWEEPER_SPEED": ["Gotta Sweep/NavAgent.speed"],
+}
+
+# The difficulties: Normal is the pace above, which the scene holds; Easy and Hard change these of
+# its values (the reasons are in docs/SCHOOL.md, with the bot's measures of each).
+DIFFICULTIES = {
+    "easy": {},
+    "normal": {},
+    "hard": {},
+}
+
+
+def difficulty_presets():
+    """The DifficultyScript's fields: every level lists every value, so any one can be applied over
+    any other."""
+    return {level: {path: changes.get(name, getattr(Pace, name)) for name, paths in PACE_PATHS.items()
+                    for path in paths}
+            for level, changes in DIFFICULTIES.items()}
 
 
 PLAYER_HEIGHT = 4.0   # the player's centre, and the eye: the camera follows it without an offset
@@ -224,6 +257,8 @@ def sounds(s):
 def game_controller(s, pace):
     gc, h = s.gc, s.hud
     gc.add("AudioSource")
+    # First on the controller, so that the chosen level's pace is in place before anything starts.
+    gc.add("DifficultyScript", **difficulty_presets())
     gc.add("CursorControllerScript")
     gc.add("DefterHizArttirici", ps=Ref(s.player, "PlayerScript"), velko=Ref(s.velko, "VelkoScript"),
            arttirabilirmi=False)

@@ -425,6 +425,8 @@ TEST(GameController, TheGameOverCountdownTakesOneRealSecond) {
     bool highScoreShown;
     std::optional<int> high, current;  // stored at the end
     const char* key = "HighBooks";      // where the scene keeps its high score
+    int difficulty = 1;                  // Normal; another level stores under its own key
+    const char* storedKey = nullptr;     // where it is stored, when that is not `key`
   };
   const std::vector<Case> cases = {
       {"endless", 12, 9, true, 12, 12},
@@ -433,12 +435,16 @@ TEST(GameController, TheGameOverCountdownTakesOneRealSecond) {
       {"story", 12, 9, false, 9, std::nullopt},
       // A school variant's own score: the other one (stored at 20 under "HighBooks") is not beaten.
       {"endless", 12, std::nullopt, true, 12, 12, "HighBooks55"},
+      // Hard's own score: Normal's 20 is neither beaten nor overwritten.
+      {"endless", 12, std::nullopt, true, 12, 12, "HighBooks", 2, "HighBooksHard"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.mode) + " " + std::to_string(c.notebooks));
     SchoolFixture s(c.mode);
     if (c.storedHigh) Prefs::SetInt("HighBooks", *c.storedHigh);
-    if (c.key != std::string("HighBooks")) Prefs::SetInt("HighBooks", 20);
+    const std::string stored = c.storedKey ? c.storedKey : c.key;
+    if (stored != "HighBooks") Prefs::SetInt("HighBooks", 20);
+    Prefs::SetInt("Difficulty", c.difficulty);
     s.world.Step();
     GameControllerScript& gc = s.gc();
     gc.highScoreKey = c.key;
@@ -458,8 +464,8 @@ TEST(GameController, TheGameOverCountdownTakesOneRealSecond) {
     EXPECT_EQ(s.Loads(), std::vector<std::string>{"GameOver"});
     EXPECT_EQ(Time::timeScale, 1);
     EXPECT_EQ(s.Played("Buzz.wav").size(), 1u) << "one buzz, however many frames the countdown takes";
-    EXPECT_EQ(Prefs::HasKey(c.key) ? std::optional<int>(Prefs::GetInt(c.key)) : std::nullopt, c.high);
-    if (c.key != std::string("HighBooks")) EXPECT_EQ(Prefs::GetInt("HighBooks"), 20);
+    EXPECT_EQ(Prefs::HasKey(stored) ? std::optional<int>(Prefs::GetInt(stored)) : std::nullopt, c.high);
+    if (stored != "HighBooks") EXPECT_EQ(Prefs::GetInt("HighBooks"), 20);
     EXPECT_EQ(Prefs::HasKey("CurrentBooks") ? std::optional<int>(Prefs::GetInt("CurrentBooks")) : std::nullopt,
               c.current);
   }

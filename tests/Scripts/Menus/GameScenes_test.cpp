@@ -88,10 +88,13 @@ TEST_F(GameScenesTest, TheWarningLeadsToTheMenuAndTheMenuIntoAGame) {
     world.Key(KeyCode::Space, false);
     ASSERT_EQ(world.scene().name(), "MainMenu");
     world.Step();
-    test::ClickOn(world, button);
+    // Story asks for the level first, and keeps it for the next game.
+    if (mode == std::string("story")) test::StartStory(world, "storyHard");
+    else test::ClickOn(world, button);
     world.Step(2);
     EXPECT_EQ(world.scene().name(), "School");
     EXPECT_EQ(Prefs::GetString("CurrentMode"), mode);
+    EXPECT_EQ(Prefs::GetInt("Difficulty", 1), 2);
   }
 }
 

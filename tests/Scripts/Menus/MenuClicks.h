@@ -20,4 +20,11 @@ inline void ClickOn(TestWorld& world, const std::string& name) {
   ClickAt(world, world.Object(name).GetComponent<RectTransform>()->screenRect().center());
 }
 
+// Story, then one of its levels on the screen that opens ("storyEasy", "storyNormal", "storyHard").
+inline void StartStory(TestWorld& world, const std::string& level = "storyNormal") {
+  ClickOn(world, "storyButton");
+  world.Step();
+  ClickOn(world, level);
+}
+
 }  // namespace zudav::test

@@ -114,7 +114,7 @@ TEST(Options, TheMenuStoresTheDefaultsAndTheGameThenTurnsWithTheMouse) {
   for (const char* key : {"MasterVolume", "MusicVolume", "EffectsVolume"}) EXPECT_FLOAT_EQ(world.prefs().GetFloat(key), 1) << key;
   for (const char* key : {"Fullscreen", "Captions", "FrameRateCap"}) EXPECT_EQ(world.prefs().GetInt(key, -1), 0) << key;
   EXPECT_FALSE(OptionsScreen(world, "Menu").activeSelf());
-  test::ClickOn(world, "storyButton");
+  test::StartStory(world);
   world.Step(2);
   ASSERT_EQ(world.scene().name(), "School");
   Transform& player = world.Object("Player").transform();
@@ -322,6 +322,23 @@ TEST(Options, TheInterfaceOptionsRestoreAndStoreTheirToggles) {
   settings.UpdateState();
   EXPECT_EQ(world.prefs().GetInt("UiSize"), 3) << "the first toggle on";
   EXPECT_EQ(world.prefs().GetInt("UiHeight"), 2);
+}
+
+TEST(Options, TheDifficultyButtonNamesTheStoredLevelAndTakesTheNextOnAClick) {
+  test::TestWorld world;
+  world.prefs().SetInt("Difficulty", 2);
+  world.engine().LoadSceneNow("MainMenu");
+  world.Step(2);
+  test::ClickOn(world, "optionsButton");
+  world.Step();
+  auto label = [&] { return world.Object("difficultyLabel").GetComponent<Text>()->text; };
+  EXPECT_EQ(label(), "Hard");
+  const std::pair<int, const char*> after[] = {{0, "Easy"}, {1, "Normal"}, {2, "Hard"}};
+  for (const auto& [level, name] : after) {
+    test::ClickOn(world, "difficulty");
+    EXPECT_EQ(world.prefs().GetInt("Difficulty"), level);
+    EXPECT_EQ(label(), name);
+  }
 }
 
 }  // namespace

@@ -73,7 +73,7 @@ struct PlaythroughTest : ::testing::Test {
 };
 
 TEST_F(PlaythroughTest, AStoryGameFromTheMenuToTheChaseAndBack) {
-  test::ClickOn(world, "storyButton");
+  test::StartStory(world);
   world.Step(2);
   ASSERT_EQ(world.scene().name(), "School");
   EXPECT_EQ(TextOf("notebookCount"), "0/30 ZudavBooks");
@@ -105,7 +105,7 @@ TEST_F(PlaythroughTest, AStoryGameFromTheMenuToTheChaseAndBack) {
 }
 
 TEST_F(PlaythroughTest, TheThirtiethNotebookOpensTheExitsAndTheFourthLetsThePlayerOut) {
-  test::ClickOn(world, "storyButton");
+  test::StartStory(world);
   world.Step(2);
   for (int n = 1; n <= 3; ++n) CollectANotebook();  // the chase closes the exits
   Gc().notebooks = 29;  // as if the player had found 26 more
@@ -168,7 +168,7 @@ TEST_F(PlaythroughTest, AnEndlessGameKeepsItsScore) {
 }
 
 TEST_F(PlaythroughTest, ThePauseMenuKeepsTheCursorFreeAndLeadsOutOrBack) {
-  test::ClickOn(world, "storyButton");
+  test::StartStory(world);
   world.Step(2);
   ASSERT_EQ(world.scene().name(), "School");
   Hold(KeyCode::Escape, 1);
