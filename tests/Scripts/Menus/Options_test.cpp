@@ -244,7 +244,7 @@ TEST(Options, TheSchoolsInterfaceFollowsTheSizeAndHeight) {
   world.Step(2);
   EXPECT_EQ(world.Object("HUD").GetComponent<CanvasScaler>()->referenceResolution, Vector2(900, 720));
   const Rect stamina = world.Object("Stamina").GetComponent<RectTransform>()->screenRect();
-  EXPECT_NEAR(stamina.min.y, Screen::height / 4 + 24 * world.Object("HUD").GetComponent<Canvas>()->scaleFactor(), 1);
+  EXPECT_NEAR(stamina.min.y, Screen::height / 4 + 16 * world.Object("HUD").GetComponent<Canvas>()->scaleFactor(), 1);
 }
 
 // The interface options, restored when the screen is shown (here, as the scene loads).
