@@ -132,7 +132,7 @@ def options_screen(c):
         made[id] = s.child(slider(id, key, (x + 40, y), (260, 26), low, high, value, whole))
     made["sensitivity"].add("MouseSliderScript", slider=Ref(made["sensitivity"], "Slider"))
     for i, (id, text, on) in enumerate((("rumble", "options.rumble", False), ("analog", "options.analog", True),
-                                         ("captions", "options.captions", False),
+                                         ("captions", "options.captions", True),
                                          ("fullscreen", "options.fullscreen", False))):
         y = 110 - i * 60
         s.child(label(f"{id}Label", text, (left - 280, y)))

@@ -112,7 +112,8 @@ TEST(Options, TheMenuStoresTheDefaultsAndTheGameThenTurnsWithTheMouse) {
   EXPECT_EQ(world.prefs().GetInt("Rumble"), 0);
   EXPECT_EQ(world.prefs().GetInt("AnalogMove"), 1) << "so the arrow keys and the left stick walk";
   for (const char* key : {"MasterVolume", "MusicVolume", "EffectsVolume"}) EXPECT_FLOAT_EQ(world.prefs().GetFloat(key), 1) << key;
-  for (const char* key : {"Fullscreen", "Captions", "FrameRateCap"}) EXPECT_EQ(world.prefs().GetInt(key, -1), 0) << key;
+  for (const char* key : {"Fullscreen", "FrameRateCap"}) EXPECT_EQ(world.prefs().GetInt(key, -1), 0) << key;
+  EXPECT_EQ(world.prefs().GetInt("Captions", -1), 1) << "captions are on at first";
   EXPECT_FALSE(OptionsScreen(world, "Menu").activeSelf());
   test::ClickOn(world, "storyButton");
   world.Step(2);
@@ -124,6 +125,22 @@ TEST(Options, TheMenuStoresTheDefaultsAndTheGameThenTurnsWithTheMouse) {
   EXPECT_NEAR(math::DeltaAngle(before, player.eulerAngles().y), 10, 0.01f);
 }
 
+// Captions came to be on at first after players had stored their options: a store from before
+// keeps what it says, and one that never held the key gets them on.
+TEST(Options, AStoredCaptionsChoiceStaysAndAMissingOneIsOn) {
+  for (const int stored : {0, 1, -1}) {
+    test::TestWorld world;
+    world.prefs().SetInt("OptionsSet", 1);
+    if (stored >= 0) world.prefs().SetInt("Captions", stored);
+    world.engine().LoadSceneNow("MainMenu");
+    world.Step(2);
+    test::ClickOn(world, "optionsButton");
+    world.Step(2);
+    EXPECT_EQ(world.Object("Captions").GetComponent<Toggle>()->isOn(), stored != 0) << stored;
+    EXPECT_EQ(world.prefs().GetInt("Captions", -1), stored != 0) << stored;
+  }
+}
+
 TEST(Options, AStoreEditedByHandGivesTheDefaultsWithOneWarning) {
   test::TestWorld world;
   world.prefs().SetInt("OptionsSet", 1);
@@ -132,7 +149,7 @@ TEST(Options, AStoreEditedByHandGivesTheDefaultsWithOneWarning) {
   world.prefs().SetString("MusicVolume", "loud");
   world.prefs().SetInt("EffectsVolume", 0);  // a whole number where a float belongs is that number
   world.prefs().SetInt("UiSize", 9);
-  world.prefs().SetFloat("Captions", 1);
+  world.prefs().SetFloat("Captions", 0);
   world.prefs().SetString("AnalogMove", "yes");
   world.prefs().SetInt("FrameRateCap", -30);
   world.engine().LoadSceneNow("MainMenu");
@@ -143,7 +160,7 @@ TEST(Options, AStoreEditedByHandGivesTheDefaultsWithOneWarning) {
   EXPECT_FLOAT_EQ(world.prefs().GetFloat("MusicVolume"), 1);
   EXPECT_EQ(world.prefs().GetInt("EffectsVolume", -1), 0);
   EXPECT_EQ(world.prefs().GetInt("UiSize", -1), 0);
-  EXPECT_EQ(world.prefs().GetInt("Captions", -1), 0);
+  EXPECT_EQ(world.prefs().GetInt("Captions", -1), 1);
   EXPECT_EQ(world.prefs().GetInt("AnalogMove"), 1);
   EXPECT_EQ(world.prefs().GetInt("FrameRateCap", -1), 0);
 
