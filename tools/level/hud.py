@@ -45,8 +45,8 @@ def add_captions(canvas, low=(0, 0), high=(1, 0), offset_min=(120, 94), offset_m
 def build(s, pace):
     """The HUD in five places that never meet on a canvas of at least MINIMUM units: the count at
     the top left, the items and their name at the top right, the aiming mark in the middle with a
-    column of passing words above it (the rope's count, the detention, the countdown, the notebook's
-    message, the objective), and at the bottom, which the height option lifts, the stamina
+    column of passing words above it (the rope's count, the detention, the countdown, a key hint, the
+    notebook's message, the objective), and at the bottom, which the height option lifts, the stamina
     bar with its words on the left half and the captions on the right half."""
     h = Hud()
     canvas = ui.canvas("hud", "HUD", minimum=MINIMUM)
@@ -108,6 +108,12 @@ def build(s, pace):
                   fade=Ref(objective, "TextFadeOut"), startLine="hud.objective.start",
                   finaleLine="hud.objective.finale")
 
+    # The key hints, each once per profile as it first matters; hidden until one shows.
+    h.hint = canvas.child(ui.text("keyHint", "", size=(1000, 38), font_size=26, color=(0.7, 0.92, 1, 0), fit=COLUMN_FONT))
+    h.hint.add("TextFadeOut", text=Ref(h.hint, "Text"), fadeDuration=7)
+    h.hint.add("KeyHints", gc=Ref(s.gc, "GameControllerScript"), stamina=Ref(h.stamina, "StaminaBarWarning"),
+               text=Ref(h.hint, "Text"), fade=Ref(h.hint, "TextFadeOut"))
+
     h.boots = canvas.child(ui.image("boots", f"{UI}Boots.png", pos=(0, 375), size=(420, 420), active=False))
 
     h.jump_rope = canvas.child(ui.rect(Obj("jumpRope", name="JumpRope", active=False), stretch=True))
@@ -127,7 +133,8 @@ def build(s, pace):
     # On the largest interface of a wide screen the column is short: its words may shrink to 0.4,
     # still over 20 pixels high there, before the last of them wait.
     column.add("ColumnLayout", entries=[Ref(o, "RectTransform")
-                                        for o in (jump_texts, h.detention, anchor, h.message, objective)], smallest=0.4)
+                                        for o in (jump_texts, h.detention, anchor, h.hint, h.message, objective)],
+               smallest=0.4)
 
     # The right half of the bottom, clear of the aiming mark and of the stamina's words.
     h.captions, h.captions_panel = add_captions(canvas, (0.5, 0), (1, 0), (40, 16), (-16, 116))

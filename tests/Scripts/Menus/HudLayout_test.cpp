@@ -20,6 +20,7 @@
 #include "Platform/UI/Image.h"
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
+#include "Scripts/Input/InputManager.h"
 #include "Scripts/Language/TextTable.h"
 #include "support/TestWorld.h"
 
@@ -69,11 +70,11 @@ std::optional<Rect> GlyphBounds(const Text& text, FontAtlas& font) {
   return Rect{low, high - low};
 }
 
-// The longest of the texts of `keys`, filled in with `value`.
+// The longest of the texts of `keys`, each of their values filled in with `value`.
 std::string Longest(std::initializer_list<const char*> keys, const std::string& value = "") {
   std::string best;
   for (const char* key : keys) {
-    const std::string t = texts::Format(key, {value});
+    const std::string t = texts::Format(key, {value, value});
     if (t.size() > best.size()) best = t;
   }
   return best;
@@ -118,7 +119,8 @@ class HudLayout : public ::testing::Test {
   }
 
   // What shows as the chase starts, with the longest words each text can have: the notebook's
-  // message, the countdown, the first objective still fading, a full captions line, tired.
+  // message, the countdown, the chase's key hint, the first objective still fading, a full
+  // captions line, tired.
   void FillChaseStart(test::TestWorld& world, const std::string& language) {
     Show(world, "notebookCount", texts::Format("hud.notebooks.story", {"30"}));
     std::string item;
@@ -130,6 +132,8 @@ class HudLayout : public ::testing::Test {
     Show(world, "countdown", texts::Format("hud.countdown", {"15"}));
     Show(world, "notebookMessage", texts::Get("hud.notebookFound"));
     Show(world, "objectiveLine", Longest({"hud.objective.start", "hud.objective.finale"}));
+    Show(world, "keyHint", Longest({"hint.useItem", "hint.chase", "hint.stamina"},
+                                   InputManager::KeysToDisplayString(InputManager::Instance()->KeysOf(InputAction::UseItem))));
     Show(world, "Captions", LongestCaptions(language));
     Named(world, "CaptionPanel").SetActive(true);
     LayOutColumn(world);
@@ -201,7 +205,7 @@ TEST_F(HudLayout, NoTwoTextsMeetAndNoneLeavesTheScreen) {
 
           FillChaseStart(world, language);
           ExpectApart(Visible(world), screen, where + "as the chase starts, ");
-          for (const char* entry : {"CountdownAnchor", "notebookMessage", "objectiveLine"})
+          for (const char* entry : {"CountdownAnchor", "keyHint", "notebookMessage"})
             EXPECT_FALSE(Waits(world, entry)) << where << entry << " waits for room as the chase starts";
 
           FillEverything(world);
