@@ -144,18 +144,26 @@ def build(s, pace):
     canvas.add("UiManager", normScaler=Ref(canvas, "CanvasScaler"), transforms=[Ref(o, "RectTransform") for o in bottom])
 
     h.pause = canvas.child(ui.rect(Obj("pauseMenu", name="PauseMenu", active=False), stretch=True))
-    # Opaque, so that nothing of the HUD shows through the panel's words.
+    # Opaque, so that nothing of the HUD shows through the panel's words; within MINIMUM's height.
     h.pause.child(ui.image("pauseShade", None, stretch=True, color=(0, 0, 0, 0.5)))
-    h.pause.child(ui.image("pausePanel", None, size=(560, 420), color=(0.06, 0.05, 0.07, 1)))
-    h.pause.child(ui.image("pausePaper", f"{UI}Panel.png", size=(560, 420), color=(0.12, 0.1, 0.12, 1)))
-    h.pause.child(ui.text("pauseTitle", "pause.title", pos=(0, 140), size=(500, 70), font_size=56))
+    h.pause.child(ui.image("pausePanel", None, size=(560, 460), color=(0.06, 0.05, 0.07, 1)))
+    h.pause.child(ui.image("pausePaper", f"{UI}Panel.png", size=(560, 460), color=(0.12, 0.1, 0.12, 1)))
+    h.pause.child(ui.text("pauseTitle", "pause.title", pos=(0, 165), size=(500, 70), font_size=56, fit=SMALLEST_FONT))
     h.pause.child(ui.button("resumeButton", "pause.resume", [Call(s.gc, "GameControllerScript.UnpauseGame")],
-                            pos=(0, 30)))
+                            pos=(0, 85)))
+    h.pause.child(ui.button("pauseOptionsButton", "menu.options", [Call(s.gc, "GameControllerScript.OpenPauseOptions")],
+                            pos=(0, 10)))
     h.pause.child(ui.button("leaveButton", "pause.leave", [Call(s.gc, "GameControllerScript.ExitGame")],
-                            pos=(0, -60), size=(420, 64)))
-    h.pause.child(ui.text("pauseHint", "pause.hint", pos=(0, -150), size=(520, 40),
-                          font_size=24))
+                            pos=(0, -65), size=(420, 64)))
+    h.pause.child(ui.text("pauseHint", "pause.hint", pos=(0, -160), size=(520, 40),
+                          font_size=24, fit=SMALLEST_FONT))
     h.pause.add("PauseMenuScript", gc=Ref(s.gc, "GameControllerScript"))
+
+    # The options over the paused game, on a canvas of their own made for the reference size, as in
+    # the menu; its way back returns to the pause menu.
+    import make_menus  # it builds on this module: imported when the HUD is built
+    options = ui.canvas("pauseOptionsCanvas", "PauseOptionsCanvas", sorting_order=2)
+    h.pause_options = options.child(make_menus.options_screen(options, [Call(s.gc, "GameControllerScript.ClosePauseOptions")]))
 
     overlay = ui.canvas("overlay", "Overlay")
     h.overlay = overlay
@@ -164,6 +172,7 @@ def build(s, pace):
     h.high_score = overlay.child(ui.text("highScoreText", "hud.highScore", pos=(0, 200), size=(800, 80),
                                          font_size=56, color=(1, 0.9, 0.2, 1), active=False))
     s.add(canvas)
+    s.add(options)
     s.add(overlay)
     s.add(ui.event_system())
     return h

@@ -7,15 +7,19 @@
 #include "Platform/Core/Application.h"
 #include "Platform/Core/Math.h"
 #include "Platform/Core/Screen.h"
+#include "Platform/Core/Time.h"
+#include "Platform/Core/World.h"
 #include "Platform/Prefs/Prefs.h"
 #include "Platform/UI/Canvas.h"
 #include "Platform/UI/CanvasScaler.h"
 #include "Platform/UI/Slider.h"
 #include "Platform/UI/Text.h"
 #include "Platform/UI/Toggle.h"
+#include "Scripts/Language/LanguageOption.h"
 #include "Scripts/Menus/DefaultSettingsScript.h"
 #include "Scripts/Menus/MenuClicks.h"
 #include "Scripts/Menus/UiSettings.h"
+#include "Scripts/Player/PlayerScript.h"
 #include "support/TestWorld.h"
 
 namespace zudav {
@@ -25,6 +29,14 @@ namespace {
 // The options screen of a menu, which starts hidden (and so cannot be looked up by name).
 SceneObject& OptionsScreen(test::TestWorld& world, const std::string& canvas) {
   return *world.Object(canvas).GetComponent<DefaultSettingsScript>()->options;
+}
+
+// The game's main menu with its options screen open.
+void OpenMenuOptions(test::TestWorld& world) {
+  world.engine().LoadSceneNow("MainMenu");
+  world.Step(2);
+  test::ClickOn(world, "optionsButton");
+  world.Step();
 }
 
 const char* kOptionsMenu = R"({"objects": [
@@ -175,10 +187,7 @@ TEST(Options, AStoreEditedByHandGivesTheDefaultsWithOneWarning) {
 TEST(Options, VolumesWindowAndFrameCapTakeEffectAsTheyChange) {
   {
     test::TestWorld world;
-    world.engine().LoadSceneNow("MainMenu");
-    world.Step(2);
-    test::ClickOn(world, "optionsButton");
-    world.Step();
+    OpenMenuOptions(world);
     world.Object("MusicVolume").GetComponent<Slider>()->SetValue(0.25f);
     world.Object("Fullscreen").GetComponent<Toggle>()->SetIsOn(true);
     world.Object("FrameRateCap").GetComponent<Slider>()->SetValue(2);
@@ -301,6 +310,36 @@ TEST(Options, TheInterfaceOptionsRestoreAndStoreTheirToggles) {
   settings.UpdateState();
   EXPECT_EQ(world.prefs().GetInt("UiSize"), 3) << "the first toggle on";
   EXPECT_EQ(world.prefs().GetInt("UiHeight"), 2);
+}
+
+// The sensitivity slider says its value, in the menu and over a paused game; the pause menu's
+// options leave the game paused, say nothing of the language (choosing one reloads the scene) and
+// lead back to the pause menu, and the player turns at the new speed from then on.
+TEST(Options, ThePauseMenuOffersTheOptionsWhichApplyOnTheWayBack) {
+  test::TestWorld world;
+  OpenMenuOptions(world);
+  EXPECT_EQ(world.Object("sensitivityValue").GetComponent<Text>()->text, "200");
+
+  world.engine().LoadSceneNow("School");
+  world.Step(2);
+  world.Key(KeyCode::Escape, true);
+  world.Step();
+  world.Key(KeyCode::Escape, false);
+  world.Step();
+  test::ClickOn(world, "pauseOptionsButton");
+  world.Step();
+  ASSERT_NE(FindObject("Options"), nullptr);
+  EXPECT_EQ(FindObject("PauseMenu"), nullptr);
+  EXPECT_EQ(Time::timeScale, 0) << "the game stays paused";
+  EXPECT_EQ(FindObjectOfType<LanguageOption>(), nullptr);
+  world.Object("MouseSensitivity").GetComponent<Slider>()->SetValue(400);
+  world.Step();
+  EXPECT_EQ(world.Object("sensitivityValue").GetComponent<Text>()->text, "400");
+  test::ClickOn(world, "optionsScreenBack");
+  world.Step();
+  EXPECT_EQ(FindObject("Options"), nullptr);
+  EXPECT_NE(FindObject("PauseMenu"), nullptr) << "back to the pause menu";
+  EXPECT_FLOAT_EQ(FindObjectOfType<PlayerScript>()->mouseSensitivity, 400);
 }
 
 }  // namespace
