@@ -114,12 +114,36 @@ std::vector<Line> BreakLines(const std::vector<TextRun>& runs, const TextBlock& 
 int Column(TextAnchor a) { return int(a) % 3; }  // 0 left, 1 centre, 2 right
 int Row(TextAnchor a) { return int(a) / 3; }     // 0 upper, 1 middle, 2 lower
 
-}  // namespace
+// Tenths of the size at a time: each step rasterises the text's glyphs once more, at a new size.
+constexpr float kShrinkStep = 0.9f;
 
-void LayOutText(const std::vector<TextRun>& runs, const TextBlock& block, FontAtlas& font, std::vector<UiQuad>& out) {
-  const std::vector<Line> lines = BreakLines(runs, block, font);
+float TotalHeight(const std::vector<Line>& lines) {
   float total = 0;
   for (const Line& l : lines) total += l.height;
+  return total;
+}
+
+bool Fits(const std::vector<Line>& lines, const Rect& r) {
+  if (TotalHeight(lines) > r.size.y) return false;
+  return std::all_of(lines.begin(), lines.end(), [&](const Line& l) { return l.width <= r.size.x; });
+}
+
+}  // namespace
+
+TextBlock BlockOf(const Text& text, const Rect& rect, float scale) {
+  TextBlock block{rect, scale, text.alignment, text.lineSpacing, text.stateTint};
+  if (text.bestFit && text.fontSize > 0) block.smallest = std::min(1.0f, float(text.minFontSize) / float(text.fontSize));
+  return block;
+}
+
+void LayOutText(const std::vector<TextRun>& runs, const TextBlock& given, FontAtlas& font, std::vector<UiQuad>& out) {
+  TextBlock block = given;
+  std::vector<Line> lines = BreakLines(runs, block, font);
+  for (float fraction = kShrinkStep; fraction >= block.smallest && !Fits(lines, block.rect); fraction *= kShrinkStep) {
+    block.scale = given.scale * fraction;
+    lines = BreakLines(runs, block, font);
+  }
+  const float total = TotalHeight(lines);
   const Rect& r = block.rect;
   const int row = Row(block.alignment), column = Column(block.alignment);
   float top = row == 0 ? r.max().y : row == 1 ? r.center().y + total / 2 : r.min.y + total;

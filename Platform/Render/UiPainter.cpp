@@ -52,7 +52,7 @@ void UiPainter::Paint(const UISystem& ui, Frame& frame) {
       } else if (const auto* text = dynamic_cast<const Text*>(g)) {
         if (text->text.empty() || fontMissing_) continue;
         try {
-          LayOutText(text->runs(), {rect, scale, text->alignment, text->lineSpacing, g->stateTint}, font(), frame.ui);
+          LayOutText(text->runs(), BlockOf(*text, rect, scale), font(), frame.ui);
         } catch (const std::exception& e) {
           Log::Error(std::string("Texts are not drawn: ") + e.what());
           fontMissing_ = true;

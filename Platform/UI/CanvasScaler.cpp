@@ -1,5 +1,6 @@
 #include "Platform/UI/CanvasScaler.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "Platform/Core/Screen.h"
@@ -11,13 +12,17 @@ float CanvasScaler::scaleFactor() const {
   if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || Screen::width <= 0 || Screen::height <= 0) return 1;
   const float byWidth = std::log2(Screen::width / referenceResolution.x);
   const float byHeight = std::log2(Screen::height / referenceResolution.y);
-  return std::exp2(math::Lerp(byWidth, byHeight, matchWidthOrHeight));
+  float factor = std::exp2(math::Lerp(byWidth, byHeight, matchWidthOrHeight));
+  if (minimumSize.x > 0) factor = std::min(factor, Screen::width / minimumSize.x);
+  if (minimumSize.y > 0) factor = std::min(factor, Screen::height / minimumSize.y);
+  return factor;
 }
 
 ZUDAV_REGISTER(CanvasScaler) {
   Register<CanvasScaler>("CanvasScaler")
       .Field("referenceResolution", &CanvasScaler::referenceResolution)
-      .Field("matchWidthOrHeight", &CanvasScaler::matchWidthOrHeight);
+      .Field("matchWidthOrHeight", &CanvasScaler::matchWidthOrHeight)
+      .Field("minimumSize", &CanvasScaler::minimumSize);
 }
 
 }  // namespace zudav

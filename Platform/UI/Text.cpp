@@ -81,7 +81,9 @@ ZUDAV_REGISTER(Text) {
       .Field("fontStyle", &Text::fontStyle)
       .Field("alignment", &Text::alignment)
       .Field("richText", &Text::richText)
-      .Field("lineSpacing", &Text::lineSpacing);
+      .Field("lineSpacing", &Text::lineSpacing)
+      .Field("bestFit", &Text::bestFit)
+      .Field("minFontSize", &Text::minFontSize);
 }
 
 }  // namespace zudav

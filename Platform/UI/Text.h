@@ -22,6 +22,9 @@ class Text : public Graphic {
   TextAnchor alignment = TextAnchor::UpperLeft;
   bool richText = true;
   float lineSpacing = 1;  // times the font's line height
+  // With `bestFit` the text shrinks, as far as `minFontSize`, until its lines fit its rectangle.
+  bool bestFit = false;
+  int minFontSize = 10;
 
   // The text split into styled runs (one run with `richText` off); line breaks stay in the runs.
   std::vector<TextRun> runs() const;

@@ -29,7 +29,6 @@ void CaptionScript::Start() {
 }
 
 void CaptionScript::OnEnable() {
-  on = settings::IsOn(settings::kCaptions);
   listener = Engine::Current().Get<AudioMixer>().AddSoundListener([this](const SoundEvent& e) { Heard(e); });
 }
 
@@ -49,7 +48,8 @@ void CaptionScript::Update() {
 }
 
 void CaptionScript::Heard(const SoundEvent& event) {
-  if (!on || !event.source || event.heard < minimumHeard) return;
+  // Asked at each sound, so that switching captions in the pause menu's options acts at once.
+  if (!settings::IsOn(settings::kCaptions) || !event.source || event.heard < minimumHeard) return;
   const std::optional<Caption>& caption = CaptionOf(event.clip);
   if (!caption || !WithinRange(*event.source, caption->range)) return;
   // A source's Play replaces the clip it played, and the same line said again is shown once.

@@ -45,7 +45,6 @@ class CaptionScript : public Component {
   bool WithinRange(const AudioSource& source, float range) const;
   void Show();
 
-  bool on = false;
   int listener = 0;
   std::vector<Shown> shown;
   std::unordered_map<std::string, std::optional<Caption>> known;  // by clip path, read once

@@ -99,13 +99,15 @@ void GameControllerScript::Update() {
 
 // Pausing, leaving, and choosing and using items.
 void GameControllerScript::HandleInput(InputManager& input) {
+  const bool inOptions = pauseOptions && pauseOptions->activeSelf();
   if (input.GetActionKeyDown(InputAction::PauseOrCancel) && !player->gameOver) {
-    if (gamePaused) UnpauseGame();
+    if (inOptions) ClosePauseOptions();
+    else if (gamePaused) UnpauseGame();
     else PauseGame();
   }
-  if (Input::GetKeyDown(KeyCode::Y) && gamePaused) {
+  if (Input::GetKeyDown(KeyCode::Y) && gamePaused && !inOptions) {
     ExitGame();
-  } else if (Input::GetKeyDown(KeyCode::N) && gamePaused) {
+  } else if (Input::GetKeyDown(KeyCode::N) && gamePaused && !inOptions) {
     UnpauseGame();
   }
   if (!gamePaused && Time::timeScale != 1) Time::timeScale = 1;
@@ -194,6 +196,19 @@ void GameControllerScript::UnpauseGame() {
   gamePaused = false;
   pauseMenu->SetActive(false);
   LockMouse();
+}
+
+void GameControllerScript::OpenPauseOptions() {
+  if (!gamePaused || !pauseOptions) return;
+  pauseMenu->SetActive(false);
+  pauseOptions->SetActive(true);
+}
+
+void GameControllerScript::ClosePauseOptions() {
+  if (!pauseOptions) return;
+  pauseOptions->SetActive(false);
+  player->ReadSettings();
+  if (gamePaused) pauseMenu->SetActive(true);
 }
 
 void GameControllerScript::ExitGame() { SceneManager::LoadScene("MainMenu"); }
@@ -593,6 +608,7 @@ ZUDAV_REGISTER(GameControllerScript) {
       .Field("alarmClock", &G::alarmClock)
       .Field("notebookCount", &G::notebookCount)
       .Field("pauseMenu", &G::pauseMenu).Required()
+      .Field("pauseOptions", &G::pauseOptions)
       .Field("highScoreText", &G::highScoreText)
       .Field("warning", &G::warning).Required()
       .Field("reticle", &G::reticle).Required()
@@ -619,6 +635,8 @@ ZUDAV_REGISTER(GameControllerScript) {
       .Operation("LockMouse", &G::LockMouse)
       .Operation("UnlockMouse", &G::UnlockMouse)
       .Operation("PauseGame", &G::PauseGame)
+      .Operation("OpenPauseOptions", &G::OpenPauseOptions)
+      .Operation("ClosePauseOptions", &G::ClosePauseOptions)
       .Operation("UnpauseGame", &G::UnpauseGame)
       .Operation("ExitGame", &G::ExitGame)
       .Operation("DelZimrotan", &G::DelZimrotan)

@@ -86,6 +86,7 @@ class GameControllerScript : public Component {
   Ref<SceneObject> alarmClock;
   Ref<Text> notebookCount;
   Ref<SceneObject> pauseMenu;
+  Ref<SceneObject> pauseOptions;  // the options screen the pause menu opens; none in a scene without
   Ref<SceneObject> highScoreText;
   // Where the endless high score is kept: a school variant keeps its own.
   std::string highScoreKey = "HighBooks";  // Normal's; the other difficulties keep theirs beside it
@@ -119,6 +120,9 @@ class GameControllerScript : public Component {
   void UnlockMouse();
   void PauseGame();
   void UnpauseGame();
+  // The options from the pause menu, and back to it (the player then takes the options up).
+  void OpenPauseOptions();
+  void ClosePauseOptions();
   void ExitGame();
   void DelZimrotan();
   void ActivateSpoopMode();

@@ -1,9 +1,9 @@
 #include "Scripts/GameFlow/ObjectiveLines.h"
 
-#include "Platform/Prefs/Prefs.h"
 #include "Platform/Serialization/Registry.h"
 #include "Platform/UI/Text.h"
 #include "Scripts/GameFlow/GameControllerScript.h"
+#include "Scripts/GameFlow/ShownOnce.h"
 #include "Scripts/Language/TextTable.h"
 #include "Scripts/Story/TextFadeOut.h"
 
@@ -14,20 +14,12 @@ void ObjectiveLines::Update() {
   if (gc->mode != "story") return;
   if (!startDone_) {
     startDone_ = true;
-    ShowOnce(kStartShown, startLine);
+    ShowOnce(kStartShown, texts::Get(startLine), *text, *fade);
   }
   if (!finaleDone_ && gc->finaleMode) {
     finaleDone_ = true;
-    ShowOnce(kFinaleShown, finaleLine);
+    ShowOnce(kFinaleShown, texts::Get(finaleLine), *text, *fade);
   }
-}
-
-void ObjectiveLines::ShowOnce(const char* key, const std::string& line) {
-  if (Prefs::GetInt(key, 0) != 0) return;
-  Prefs::SetInt(key, 1);
-  Prefs::Save();
-  text->text = texts::Get(line);
-  fade->FadeOut();
 }
 
 ZUDAV_REGISTER(ObjectiveLines) {

@@ -28,9 +28,6 @@ class ObjectiveLines : public Component {
   void Update() override;
 
  private:
-  // Shows `line` unless this profile has seen it, and remembers that it has.
-  void ShowOnce(const char* key, const std::string& line);
-
   bool startDone_ = false;
   bool finaleDone_ = false;
 };

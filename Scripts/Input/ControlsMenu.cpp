@@ -114,20 +114,25 @@ void ControlsMenu::ResetToDefaults() {
   UpdateAllButtonTexts();
 }
 
+// The key column names the bound key and every other key the action also answers to; the mouse
+// column the bound mouse button and any other mouse button it answers to. Only the bound ones
+// can be changed here.
 void ControlsMenu::UpdateAllButtonTexts() {
   if (!inputMan) return;
   for (int32_t i = 0; i < static_cast<int32_t>(labelTexts.size()) && i < kRows; ++i) {
-    auto it = inputMan->KeyboardMapping.find(static_cast<InputAction>(i));
+    const auto action = static_cast<InputAction>(i);
+    auto it = inputMan->KeyboardMapping.find(action);
     if (it == inputMan->KeyboardMapping.end()) continue;
+    std::vector<KeyCode> keys, mice;
+    if (it->second.secondaryKey != KeyCode::None) mice.push_back(it->second.secondaryKey);
+    for (KeyCode key : inputMan->KeysOf(action))
+      if (key != it->second.secondaryKey) (IsMouseKey(key) ? mice : keys).push_back(key);
     if (static_cast<size_t>(i) < buttonTexts.size() && buttonTexts[i])
-      buttonTexts[i]->text = DisplayText(it->second.primaryKey);
+      buttonTexts[i]->text = InputManager::KeysToDisplayString(keys);
     if (static_cast<size_t>(i) < secondaryButtonTexts.size() && secondaryButtonTexts[i])
-      secondaryButtonTexts[i]->text = DisplayText(it->second.secondaryKey);
+      secondaryButtonTexts[i]->text = InputManager::KeysToDisplayString(mice);
   }
 }
-
-// The rows show what the input manager would name the key, so the two can never disagree.
-std::string ControlsMenu::DisplayText(KeyCode key) { return InputManager::KeyCodeToDisplayString(key); }
 
 bool ControlsMenu::IsMouseKey(KeyCode key) { return key >= KeyCode::Mouse0 && key <= KeyCode::Mouse4; }
 

@@ -49,7 +49,6 @@ class ControlsMenu : public Component {
   void UpdateAllButtonTexts();
 
  private:
-  static std::string DisplayText(KeyCode key);
   static bool IsMouseKey(KeyCode key);
   std::optional<KeyCode> GetPressedInput() const;
   void SetButtonsInteractable(bool state);

@@ -1,5 +1,6 @@
 #include "Scripts/Input/InputManager.h"
 
+#include <algorithm>
 #include <charconv>
 #include <optional>
 #include <string_view>
@@ -8,6 +9,7 @@
 #include "Platform/Core/Log.h"
 #include "Platform/Core/Time.h"
 #include "Platform/Input/Input.h"
+#include "Platform/Input/InputBindings.h"
 #include "Platform/Prefs/Prefs.h"
 #include "Platform/Serialization/Registry.h"
 #include "Scripts/Language/TextTable.h"
@@ -233,7 +235,46 @@ std::string InputManager::KeyCodeToDisplayString(KeyCode key) {
   }
   if (key >= KeyCode::Alpha0 && key <= KeyCode::Alpha9)
     return std::to_string(static_cast<int>(key) - static_cast<int>(KeyCode::Alpha0));
-  return KeyCodeName(key);
+  const std::string name = KeyCodeName(key);
+  return texts::Has("keys." + name) ? texts::Get("keys." + name) : name;
+}
+
+namespace {
+
+// The keys of the named button or axis direction that the game reads beside an action.
+std::span<const KeyCode> AlsoReadKeys(InputAction action) {
+  switch (action) {
+    case InputAction::MoveForward: return AxisKeysOf(InputAxis::Forward).positive;
+    case InputAction::MoveBackward: return AxisKeysOf(InputAxis::Forward).negative;
+    case InputAction::MoveRight: return AxisKeysOf(InputAxis::Strafe).positive;
+    case InputAction::MoveLeft: return AxisKeysOf(InputAxis::Strafe).negative;
+    case InputAction::Interact: return ButtonKeys(InputButton::Fire1);
+    case InputAction::UseItem: return ButtonKeys(InputButton::Fire2);
+    case InputAction::Run: return ButtonKeys(InputButton::Run);
+    default: return {};
+  }
+}
+
+}  // namespace
+
+std::vector<KeyCode> InputManager::KeysOf(InputAction action) {
+  std::vector<KeyCode> keys;
+  const auto add = [&](KeyCode key) {
+    if (key != KeyCode::None && std::find(keys.begin(), keys.end(), key) == keys.end()) keys.push_back(key);
+  };
+  const auto it = Mappings().find(action);
+  if (it != KeyboardMapping.end()) {
+    add(it->second.primaryKey);
+    add(it->second.secondaryKey);
+  }
+  for (KeyCode key : AlsoReadKeys(action)) add(key);
+  return keys;
+}
+
+std::string InputManager::KeysToDisplayString(const std::vector<KeyCode>& keys) {
+  std::string out;
+  for (KeyCode key : keys) out += (out.empty() ? "" : " / ") + KeyCodeToDisplayString(key);
+  return out;
 }
 
 std::string InputManager::ConvertInputActionToString(InputAction action) const {

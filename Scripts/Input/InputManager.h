@@ -41,7 +41,13 @@ class InputManager : public Singleton<InputManager> {
   // unless some action has that arrow bound.
   std::vector<KeyCode> KeysOf(InputAction action) const;
 
+  // A key's name in the player's language ("Left Shift", "Sol Shift"); "" for none.
   static std::string KeyCodeToDisplayString(KeyCode key);
+  // Every key the action answers to: its two bound keys, then the keys of the button or axis the
+  // game reads beside it (Left Ctrl also interacts, the arrows also walk), each once.
+  std::vector<KeyCode> KeysOf(InputAction action);
+  // The names of the keys, joined by " / ".
+  static std::string KeysToDisplayString(const std::vector<KeyCode>& keys);
   std::string ConvertInputActionToString(InputAction action) const;
 
  private:

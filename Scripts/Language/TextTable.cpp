@@ -93,6 +93,10 @@ std::string Get(const std::string& key) {
   return key;
 }
 
+bool Has(const std::string& key) {
+  return Find(Engine::Current().Get<TextTables>().Of(language::kEnglish), key) != nullptr;
+}
+
 std::string Format(const std::string& key, std::initializer_list<std::string> values) {
   std::string out;
   const std::string pattern = Get(key);

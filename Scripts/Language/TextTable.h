@@ -12,6 +12,8 @@
 namespace zudav::texts {
 
 std::string Get(const std::string& key);
+// Whether the English table holds the key: a text that is only there for some values of a kind.
+bool Has(const std::string& key);
 std::string Format(const std::string& key, std::initializer_list<std::string> values);
 
 // Where a language's table lives, relative to the assets folder.

@@ -31,7 +31,8 @@ inline constexpr FloatSetting kMasterVolume{"MasterVolume", 1, 0, 1};
 inline constexpr FloatSetting kMusicVolume{"MusicVolume", 1, 0, 1};
 inline constexpr FloatSetting kEffectsVolume{"EffectsVolume", 1, 0, 1};
 inline constexpr IntSetting kFullscreen{"Fullscreen", 0, 0, 1};
-inline constexpr IntSetting kCaptions{"Captions", 0, 0, 1};
+// On by default: players who need them seldom look for the option. A stored choice stays.
+inline constexpr IntSetting kCaptions{"Captions", 1, 0, 1};
 // How hard the school is: 0 Easy, 1 Normal, 2 Hard (the school's preset of pace, see DifficultyScript).
 inline constexpr IntSetting kDifficulty{"Difficulty", 1, 0, 2};
 // Frames a second; 0 is no cap (vertical sync alone paces the window).

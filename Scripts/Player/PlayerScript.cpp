@@ -34,13 +34,17 @@ bool Held(InputAction action) {
 }  // namespace
 
 void PlayerScript::Start() {
-  if (settings::IsOn(settings::kAnalogMove)) sensitivityActive = true;
+  ReadSettings();
   height = transform().position().y;
   stamina = maxStamina;
   playerRotation = transform().rotation();
-  mouseSensitivity = settings::Get(settings::kMouseSensitivity);
   principalBugFixer = 1;
   flipaturn = 1;
+}
+
+void PlayerScript::ReadSettings() {
+  sensitivityActive = settings::IsOn(settings::kAnalogMove);
+  mouseSensitivity = settings::Get(settings::kMouseSensitivity);
 }
 
 void PlayerScript::Update() {

@@ -55,6 +55,9 @@ class PlayerScript : public Component {
   Ref<SceneObject> BlackScreen;
 
   void Start() override;
+  // Takes the turning speed and the analog option from the store (at the start, and after the
+  // pause menu's options).
+  void ReadSettings();
   void Update() override;
   void OnTriggerEnter(Collider& other) override;
   void OnTriggerStay(Collider& other) override;

@@ -58,9 +58,12 @@ def menu_canvas(id="canvas", unlock=True):
     return c
 
 
-def screen(id, name, canvas, active=True):
-    """A menu screen: showing it restarts time and gives the canvas its own dummy button."""
+def screen(id, name, canvas, active=True, controlled=True):
+    """A menu screen: showing it restarts time and gives the canvas its own dummy button. One that
+    is not `controlled` (over a paused game, whose time must stand) does neither."""
     s = ui.rect(Obj(id, name=name, active=active), stretch=True)
+    if not controlled:
+        return s
     dummy = s.child(ui.image(f"{id}Dummy", None, size=(1, 1), color=(0, 0, 0, 0), name="DummyButton"))
     dummy.add("Button", interactable=True)
     s.add("MenuController", uc=Ref(canvas, "UIController"), dummyButtonPC=Ref(dummy, "Button"))
@@ -73,13 +76,15 @@ def back_button(id, target, pos=(0, -260)):
     return b
 
 
-def sub_screen(id, title, body, canvas, back_pos=(0, -260)):
-    s = screen(id, ui.english(title), canvas, active=False)
+def sub_screen(id, title, body, canvas, back_pos=(0, -260), back=None):
+    """A screen over the menu with its title and way back; `back`, Calls that close it instead of
+    the menu's own back button (over a paused game)."""
+    s = screen(id, ui.english(title), canvas, active=False, controlled=back is None)
     s.child(ui.image(f"{id}Shade", None, stretch=True, color=(0, 0, 0, 0.9)))
     s.child(ui.image(f"{id}Panel", f"{UI}Panel.png", stretch=True, color=(0.05, 0.04, 0.06, 0.96)))
     s.child(ui.text(f"{id}Title", title, pos=(0, 250), size=(900, 80), font_size=56))
     s.child(ui.text(f"{id}Body", body, pos=(0, 20), size=(1000, 360), font_size=28))
-    s.back = s.child(back_button(f"{id}Back", s, back_pos))
+    s.back = s.child(back_button(f"{id}Back", s, back_pos) if back is None else ui.button(f"{id}Back", "menu.back", back, pos=back_pos))
     return s
 
 
@@ -114,11 +119,12 @@ def label(id, value, pos, size=(300, 44)):
     return ui.text(id, value, pos=pos, size=size, font_size=26, alignment="MiddleRight")
 
 
-def options_screen(c):
+def options_screen(c, back=None):
     """The options in two columns: turning, vibration, analog movement, captions, window and frame
     cap on the left; volumes and the interface's size and height on the right. The first start of
-    the menu runs it unseen for a frame, which stores the values set here as the defaults."""
-    s = sub_screen("optionsScreen", "menu.options", "", c, back_pos=(420, -290))
+    the menu runs it unseen for a frame, which stores the values set here as the defaults. Opened
+    from the pause menu (`back` closes it) it leaves the language out: choosing one reloads the scene."""
+    s = sub_screen("optionsScreen", "menu.options", "", c, back_pos=(420, -290), back=back)
     # Each column's controls are centred on one line, so the d-pad moves straight up and down them.
     left, right = -150, 400
     made = {}
@@ -131,9 +137,12 @@ def options_screen(c):
         x, y = (left, 170) if i == 0 else (right, 170 - (i - 1) * 60)
         s.child(label(f"{id}Label", text, (x - 280, y)))
         made[id] = s.child(slider(id, key, (x + 40, y), (260, 26), low, high, value, whole))
-    made["sensitivity"].add("MouseSliderScript", slider=Ref(made["sensitivity"], "Slider"))
+    # The turning speed's value, over its slider.
+    value = made["sensitivity"].child(ui.text("sensitivityValue", "200", stretch=True, font_size=20,
+                                              color=(0.1, 0.05, 0.05, 1)))
+    made["sensitivity"].add("MouseSliderScript", slider=Ref(made["sensitivity"], "Slider"), valueText=Ref(value, "Text"))
     for i, (id, text, on) in enumerate((("rumble", "options.rumble", False), ("analog", "options.analog", True),
-                                         ("captions", "options.captions", False),
+                                         ("captions", "options.captions", True),
                                          ("fullscreen", "options.fullscreen", False))):
         y = 110 - i * 60
         s.child(label(f"{id}Label", text, (left - 280, y)))
@@ -150,7 +159,8 @@ def options_screen(c):
     s.child(label("difficultyTitle", "options.difficulty", (left - 280, -215)))
     s.child(ui.button("difficulty", "difficulty.normal", pos=(left - 10, -215), size=(200, 40), font_size=24,
                       own=[("DifficultyButton", dict(label=Ref("difficultyLabel", "Text")), "Next")]))
-    language_options(s, c, left, -260)
+    if back is None:
+        language_options(s, c, left, -260)
     return s
 
 

@@ -281,7 +281,7 @@ def game_controller(s, pace):
         itemText=Ref(h.item_text, "Text"),
         itemTextures=[Asset(f"Textures/Items/{t}.png") for t in hud.ITEM_TEXTURES],
         bsodaSpray=Ref(s.prefab_bsoda), alarmClock=Ref(s.prefab_alarm),
-        notebookCount=Ref(h.count, "Text"), pauseMenu=Ref(h.pause), highScoreText=Ref(h.high_score),
+        notebookCount=Ref(h.count, "Text"), pauseMenu=Ref(h.pause), pauseOptions=Ref(h.pause_options), highScoreText=Ref(h.high_score),
         warning=Ref(h.warning), reticle=Ref(h.reticle), itemSelect=Ref(h.select, "RectTransform"),
         itemSelectOffset=hud.ITEM_OFFSETS, GameOverScene="GameOver",
         aud_Soda=Asset(f"{SFX}Soda.wav"), aud_Spray=Asset(f"{SFX}Spray.wav"), aud_buzz=Asset(f"{SFX}Buzz.wav"),

@@ -35,10 +35,21 @@ def rect(obj, anchor="center", pos=(0, 0), size=(100, 100), pivot=None, scale=No
     return obj
 
 
-def canvas(id, name=None, active=True, sorting_order=0):
+def span(obj, low, high, offset_min=(0, 0), offset_max=(0, 0)):
+    """Gives an element the part of its parent between the anchors `low` and `high` (fractions),
+    its corners moved by the offsets (units): it grows with the parent."""
+    size = [b - a for a, b in zip(offset_min, offset_max)]
+    pos = [(a + b) / 2 for a, b in zip(offset_min, offset_max)]
+    obj.add("RectTransform", anchorMin=list(low), anchorMax=list(high), pivot=[0.5, 0.5], anchoredPosition=pos, size=size)
+    return obj
+
+
+def canvas(id, name=None, active=True, sorting_order=0, minimum=None):
+    """A screen canvas laid out for REFERENCE; with `minimum` it never gets fewer units than that
+    each way, whatever its reference becomes."""
     o = Obj(id, name=name or id, active=active)
     o.add("Canvas", **({"sortingOrder": sorting_order} if sorting_order else {}))
-    o.add("CanvasScaler", referenceResolution=REFERENCE)
+    o.add("CanvasScaler", referenceResolution=REFERENCE, **({"minimumSize": list(minimum)} if minimum else {}))
     return rect(o, stretch=True)
 
 
@@ -60,11 +71,13 @@ def english(key):
 
 
 def text(id, key, anchor="center", pos=(0, 0), size=(600, 60), font_size=32, color=FONT_COLOR,
-         alignment="MiddleCenter", style=None, name=None, active=True, pivot=None, rich=True, hit=True):
+         alignment="MiddleCenter", style=None, name=None, active=True, pivot=None, rich=True, fit=None, stretch=False,
+         hit=True):
     """A text shown from the text table's entry `key` in the player's language. A value without
     letters ("", "0/31") is shown as it stands, for texts the game writes itself.
-    `rich=False` shows the text as written, tags and all; `hit=False` lets the pointer through."""
-    o = rect(Obj(id, name=name or id, active=active), anchor, pos, size, pivot=pivot)
+    `rich=False` shows the text as written, tags and all; `fit` is the smallest font size the text
+    may shrink to to fit its rectangle; `hit=False` lets the pointer through."""
+    o = rect(Obj(id, name=name or id, active=active), anchor, pos, size, pivot=pivot, stretch=stretch)
     keyed = any(ch.isalpha() for ch in key)
     fields = dict(text=english(key) if keyed else key, fontSize=font_size, color=list(color), alignment=alignment)
     if not rich:
@@ -73,6 +86,8 @@ def text(id, key, anchor="center", pos=(0, 0), size=(600, 60), font_size=32, col
         fields["fontStyle"] = style
     if not hit:
         fields["raycastTarget"] = False
+    if fit:
+        fields.update(bestFit=True, minFontSize=fit)
     o.add("Text", **fields)
     if keyed:
         o.add("LocalizedText", key=key)

@@ -46,7 +46,7 @@ class Captions : public ::testing::Test {
   }
 
   void Start(bool captionsOn) {
-    if (captionsOn) Prefs::SetInt("Captions", 1);
+    if (!captionsOn) Prefs::SetInt("Captions", 0);
     world.LoadJson(kScene);
     world.Step();
   }
@@ -101,11 +101,17 @@ TEST_F(Captions, OnlySoundsWithinTheirRangeAndLoudEnoughGetACaption) {
   }
 }
 
-TEST_F(Captions, AreOffUntilThePlayerSwitchesThemOn) {
+TEST_F(Captions, AreOnInAFreshStoreAndOffOnceThePlayerSwitchesThemOff) {
+  world.LoadJson(kScene);
+  world.Step();
+  speaker().PlayOneShot(Clip("Sounds/Line.wav"));
+  world.Step();
+  EXPECT_NE(shown(), "") << "a store that never held the option shows captions";
+
   Start(false);
   speaker().PlayOneShot(Clip("Sounds/Line.wav"));
   world.Step();
-  EXPECT_EQ(shown(), "");
+  EXPECT_EQ(shown(), "") << "a stored choice of none is kept";
 }
 
 TEST_F(Captions, StopWithTheirSourceAndStackTheNewestLast) {

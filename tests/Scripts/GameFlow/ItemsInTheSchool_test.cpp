@@ -1,7 +1,7 @@
 // Every item of the school taken and used where it acts, aiming with the mouse and clicking; the
 // player is put in front of each pickup and machine instead of walking there. Also what the HUD
 // tells the player on the way: the aiming mark, the locked door's rattle, the stamina warning and
-// the first game's objective lines.
+// the first game's objective lines and key hints.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,8 +18,10 @@
 #include "Scripts/Characters/FirstPrizeScript.h"
 #include "Scripts/Effects/CaptionScript.h"
 #include "Scripts/GameFlow/GameControllerScript.h"
+#include "Scripts/GameFlow/KeyHints.h"
 #include "Scripts/GameFlow/ObjectiveLines.h"
 #include "Scripts/GameFlow/ReticleScript.h"
+#include "Scripts/Input/InputManager.h"
 #include "Scripts/Player/PlayerScript.h"
 #include "Scripts/Player/StaminaBarWarning.h"
 #include "Scripts/World/DoorScript.h"
@@ -294,6 +296,48 @@ TEST_F(SchoolItems, AFirstStoryGameShowsEachObjectiveLineOnce) {
     world.Step();
     EXPECT_EQ(again.text->text, "") << "shown once per profile, and only in a story game";
   }
+}
+
+// Each hint shows once, when it first matters, naming the keys as bound; one that comes while
+// another shows waits for it to fade.
+TEST_F(SchoolItems, KeyHintsShowOnceWhenTheyFirstMatterWithTheKeysAsBound) {
+  Text& hint = *Named("keyHint").GetComponent<Text>();
+  const auto shown = [&] { return hint.color.w > 0 ? hint.text : std::string(); };
+  EXPECT_EQ(shown(), "") << "nothing to teach yet";
+  InputManager::Instance()->Modify(InputAction::LookBehind, KeyCode::Q, KeyCode::None);
+
+  Take("Pickup_EnergyFlavoredZestyBar");
+  EXPECT_EQ(shown(), "Use the item with Right Mouse Button / Left Alt");
+  EXPECT_EQ(Prefs::GetInt(KeyHints::kShown[0]), 1);
+  Gc().ActivateSpoopMode();
+  world.StepSeconds(1);
+  EXPECT_EQ(shown().rfind("Use the item", 0), 0u) << "the chase's hint waits for the first to fade";
+  world.StepSeconds(7);
+  EXPECT_EQ(shown(), "He is coming! Look behind: Q    Run: Left Shift");
+  world.StepSeconds(8);
+  EXPECT_EQ(shown(), "");
+  Player().stamina = 5;
+  world.Step(2);
+  EXPECT_EQ(shown(), "Out of breath: let go of Left Shift and walk to get it back");
+  for (const char* key : KeyHints::kShown) EXPECT_EQ(Prefs::GetInt(key), 1) << key;
+
+  // The next game, in Turkish: every hint has been seen.
+  world.prefs().SetString("Language", "tr");
+  world.engine().LoadSceneNow("School");
+  world.Step();
+  Take("Pickup_EnergyFlavoredZestyBar");
+  Gc().ActivateSpoopMode();
+  Player().stamina = 5;
+  world.Step(2);
+  EXPECT_EQ(Named("keyHint").GetComponent<Text>()->color.w, 0) << "shown once per profile";
+
+  // A fresh profile in Turkish names the keys in Turkish.
+  for (const char* key : KeyHints::kShown) Prefs::DeleteKey(key);
+  world.engine().LoadSceneNow("School");
+  world.Step();
+  Gc().ActivateSpoopMode();
+  world.Step(2);
+  EXPECT_EQ(Named("keyHint").GetComponent<Text>()->text, "Geliyor! Arkana bak: Q    Koş: Sol Shift");
 }
 
 }  // namespace

@@ -53,18 +53,40 @@ class Controls : public ::testing::Test {
   test::TestWorld world;
 };
 
-TEST_F(Controls, EveryRowShowsTheKeysTheInputManagerHas) {
-  EXPECT_EQ(Shown("key0"), "A");
-  EXPECT_EQ(Shown("mouse0"), "");
-  EXPECT_EQ(Shown("key4"), "");
-  EXPECT_EQ(Shown("mouse4"), "Left Mouse Button");
-  EXPECT_EQ(Shown("key6"), "1");
-  EXPECT_EQ(Shown("key14"), "ESC");
-  for (int i = 0; i < kInputActionCount; ++i) {
-    const InputBinding b = Binding(i);
-    EXPECT_EQ(Shown("key" + std::to_string(i)), InputManager::KeyCodeToDisplayString(b.primaryKey)) << i;
-    EXPECT_EQ(Shown("mouse" + std::to_string(i)), InputManager::KeyCodeToDisplayString(b.secondaryKey)) << i;
+// Every row names each key its action answers to, as the README's table does: the bound ones and
+// those the game reads beside them.
+TEST_F(Controls, EveryRowShowsEveryKeyItsActionAnswersTo) {
+  const std::vector<std::tuple<int, std::string, std::string>> rows = {
+      {0, "A / Left Arrow", ""},
+      {2, "W / Up Arrow", ""},
+      {kInteract, "Left Ctrl", "Left Mouse Button"},
+      {kUseItem, "Left Alt", "Right Mouse Button"},
+      {6, "1", ""},
+      {11, "Left Shift", ""},
+      {12, "Space", ""},
+      {14, "ESC", ""},
+  };
+  for (const auto& [row, key, mouse] : rows) {
+    EXPECT_EQ(Shown("key" + std::to_string(row)), key) << row;
+    EXPECT_EQ(Shown("mouse" + std::to_string(row)), mouse) << row;
   }
+  for (int i = 0; i < kInputActionCount; ++i) EXPECT_NE(Shown("key" + std::to_string(i)), "") << "row " << i;
+}
+
+TEST(ControlsInTurkish, NameTheKeysInTurkish) {
+  test::TestWorld world;
+  Prefs::SetString("Language", "tr");
+  world.engine().LoadSceneNow("MainMenu");
+  world.Step(2);
+  test::ClickOn(world, "controlsButton");
+  const auto shown = [&](const std::string& button) {
+    return world.Object(button).transform().children()[0]->gameObject().GetComponent<Text>()->text;
+  };
+  EXPECT_EQ(shown("key2"), "W / Yukarı ok");
+  EXPECT_EQ(shown("key4"), "Sol Ctrl");
+  EXPECT_EQ(shown("mouse5"), "Sağ fare tuşu");
+  EXPECT_EQ(shown("key11"), "Sol Shift");
+  EXPECT_EQ(shown("key12"), "Boşluk");
 }
 
 TEST_F(Controls, AKeyRebindTakesTheNextKeyStoresItAtOnceAndTheRowSaysSo) {
@@ -76,7 +98,7 @@ TEST_F(Controls, AKeyRebindTakesTheNextKeyStoresItAtOnceAndTheRowSaysSo) {
   EXPECT_EQ(Binding(kMoveLeft).primaryKey, KeyCode::W);
   EXPECT_EQ(Binding(2).primaryKey, KeyCode::W) << "MoveForward keeps W too";
   EXPECT_EQ(Prefs::GetString("InputBinding_MoveLeft"), "119,0");
-  EXPECT_EQ(Shown("key0"), "W");
+  EXPECT_EQ(Shown("key0").rfind("W / ", 0), 0u) << Shown("key0");
   EXPECT_TRUE(world.Object("key1").GetComponent<Button>()->interactable);
 }
 
@@ -89,7 +111,7 @@ TEST_F(Controls, TheConfirmingClickIsNotBoundButTheNextButtonIs) {
   world.Step(2);
   EXPECT_FALSE(PanelShown("CountdownPanel"));
   EXPECT_EQ(Binding(kUseItem).secondaryKey, KeyCode::Mouse2);
-  EXPECT_EQ(Shown("mouse5"), "Middle Mouse Button");
+  EXPECT_EQ(Shown("mouse5"), "Middle Mouse Button / Right Mouse Button") << "the bound button first; a click still uses";
 }
 
 TEST_F(Controls, TheWrongKindOfKeyEndsTheCountdownAndChangesNothing) {
@@ -150,7 +172,7 @@ TEST_F(Controls, ClearingOneKeyAndResettingAll) {
   EXPECT_FALSE(PanelShown("ConfirmationPanel"));
   EXPECT_EQ(Binding(kInteract).secondaryKey, KeyCode::None);
   EXPECT_EQ(Prefs::GetString("InputBinding_Interact"), "0,0");
-  EXPECT_EQ(Shown("mouse4"), "");
+  EXPECT_EQ(Shown("mouse4"), "Left Mouse Button") << "a click still takes and opens, as the row says";
   world.Key(KeyCode::Mouse0, true);
   world.Step();
   EXPECT_FALSE(InputManager::Instance()->GetActionKey(InputAction::Interact)) << "the left button no longer interacts";

@@ -120,7 +120,18 @@ TEST_F(Gamepad, ThePauseMenuIsDrivenByThePad) {
   Press(kDown);
   EXPECT_EQ(Selected(), "resumeButton");
   Press(kDown);
+  EXPECT_EQ(Selected(), "pauseOptionsButton");
+  Press(kDown);
   EXPECT_EQ(Selected(), "leaveButton");
+  Press(kUp);
+  Press(kA);
+  EXPECT_FALSE(Shown("PauseMenu"));
+  EXPECT_TRUE(Shown("Options")) << "the options open over the paused game";
+  EXPECT_EQ(Time::timeScale, 0);
+  Press(KeyCode::Escape);
+  EXPECT_FALSE(Shown("Options"));
+  ASSERT_TRUE(Shown("PauseMenu")) << "and lead back to the pause menu";
+  Press(kUp);
   Press(kUp);
   Press(kA);
   EXPECT_FALSE(Shown("PauseMenu"));

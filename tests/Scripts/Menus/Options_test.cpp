@@ -7,15 +7,19 @@
 #include "Platform/Core/Application.h"
 #include "Platform/Core/Math.h"
 #include "Platform/Core/Screen.h"
+#include "Platform/Core/Time.h"
+#include "Platform/Core/World.h"
 #include "Platform/Prefs/Prefs.h"
 #include "Platform/UI/Canvas.h"
 #include "Platform/UI/CanvasScaler.h"
 #include "Platform/UI/Slider.h"
 #include "Platform/UI/Text.h"
 #include "Platform/UI/Toggle.h"
+#include "Scripts/Language/LanguageOption.h"
 #include "Scripts/Menus/DefaultSettingsScript.h"
 #include "Scripts/Menus/MenuClicks.h"
 #include "Scripts/Menus/UiSettings.h"
+#include "Scripts/Player/PlayerScript.h"
 #include "support/TestWorld.h"
 
 namespace zudav {
@@ -25,6 +29,14 @@ namespace {
 // The options screen of a menu, which starts hidden (and so cannot be looked up by name).
 SceneObject& OptionsScreen(test::TestWorld& world, const std::string& canvas) {
   return *world.Object(canvas).GetComponent<DefaultSettingsScript>()->options;
+}
+
+// The game's main menu with its options screen open.
+void OpenMenuOptions(test::TestWorld& world) {
+  world.engine().LoadSceneNow("MainMenu");
+  world.Step(2);
+  test::ClickOn(world, "optionsButton");
+  world.Step();
 }
 
 const char* kOptionsMenu = R"({"objects": [
@@ -112,7 +124,8 @@ TEST(Options, TheMenuStoresTheDefaultsAndTheGameThenTurnsWithTheMouse) {
   EXPECT_EQ(world.prefs().GetInt("Rumble"), 0);
   EXPECT_EQ(world.prefs().GetInt("AnalogMove"), 1) << "so the arrow keys and the left stick walk";
   for (const char* key : {"MasterVolume", "MusicVolume", "EffectsVolume"}) EXPECT_FLOAT_EQ(world.prefs().GetFloat(key), 1) << key;
-  for (const char* key : {"Fullscreen", "Captions", "FrameRateCap"}) EXPECT_EQ(world.prefs().GetInt(key, -1), 0) << key;
+  for (const char* key : {"Fullscreen", "FrameRateCap"}) EXPECT_EQ(world.prefs().GetInt(key, -1), 0) << key;
+  EXPECT_EQ(world.prefs().GetInt("Captions", -1), 1) << "captions are on at first";
   EXPECT_FALSE(OptionsScreen(world, "Menu").activeSelf());
   test::StartStory(world);
   world.Step(2);
@@ -124,6 +137,22 @@ TEST(Options, TheMenuStoresTheDefaultsAndTheGameThenTurnsWithTheMouse) {
   EXPECT_NEAR(math::DeltaAngle(before, player.eulerAngles().y), 10, 0.01f);
 }
 
+// Captions came to be on at first after players had stored their options: a store from before
+// keeps what it says, and one that never held the key gets them on.
+TEST(Options, AStoredCaptionsChoiceStaysAndAMissingOneIsOn) {
+  for (const int stored : {0, 1, -1}) {
+    test::TestWorld world;
+    world.prefs().SetInt("OptionsSet", 1);
+    if (stored >= 0) world.prefs().SetInt("Captions", stored);
+    world.engine().LoadSceneNow("MainMenu");
+    world.Step(2);
+    test::ClickOn(world, "optionsButton");
+    world.Step(2);
+    EXPECT_EQ(world.Object("Captions").GetComponent<Toggle>()->isOn(), stored != 0) << stored;
+    EXPECT_EQ(world.prefs().GetInt("Captions", -1), stored != 0) << stored;
+  }
+}
+
 TEST(Options, AStoreEditedByHandGivesTheDefaultsWithOneWarning) {
   test::TestWorld world;
   world.prefs().SetInt("OptionsSet", 1);
@@ -132,7 +161,7 @@ TEST(Options, AStoreEditedByHandGivesTheDefaultsWithOneWarning) {
   world.prefs().SetString("MusicVolume", "loud");
   world.prefs().SetInt("EffectsVolume", 0);  // a whole number where a float belongs is that number
   world.prefs().SetInt("UiSize", 9);
-  world.prefs().SetFloat("Captions", 1);
+  world.prefs().SetFloat("Captions", 0);
   world.prefs().SetString("AnalogMove", "yes");
   world.prefs().SetInt("FrameRateCap", -30);
   world.engine().LoadSceneNow("MainMenu");
@@ -143,7 +172,7 @@ TEST(Options, AStoreEditedByHandGivesTheDefaultsWithOneWarning) {
   EXPECT_FLOAT_EQ(world.prefs().GetFloat("MusicVolume"), 1);
   EXPECT_EQ(world.prefs().GetInt("EffectsVolume", -1), 0);
   EXPECT_EQ(world.prefs().GetInt("UiSize", -1), 0);
-  EXPECT_EQ(world.prefs().GetInt("Captions", -1), 0);
+  EXPECT_EQ(world.prefs().GetInt("Captions", -1), 1);
   EXPECT_EQ(world.prefs().GetInt("AnalogMove"), 1);
   EXPECT_EQ(world.prefs().GetInt("FrameRateCap", -1), 0);
 
@@ -155,18 +184,10 @@ TEST(Options, AStoreEditedByHandGivesTheDefaultsWithOneWarning) {
   EXPECT_EQ(world.CountLog(LogType::Warning), 1) << "the mended store is not warned about again";
 }
 
-// The game's menu with its options screen opened by a click.
-void OpenTheOptions(test::TestWorld& world) {
-  world.engine().LoadSceneNow("MainMenu");
-  world.Step(2);
-  test::ClickOn(world, "optionsButton");
-  world.Step();
-}
-
 TEST(Options, VolumesWindowAndFrameCapTakeEffectAsTheyChange) {
   {
     test::TestWorld world;
-    OpenTheOptions(world);
+    OpenMenuOptions(world);
     world.Object("MusicVolume").GetComponent<Slider>()->SetValue(0.25f);
     world.Object("Fullscreen").GetComponent<Toggle>()->SetIsOn(true);
     world.Object("FrameRateCap").GetComponent<Slider>()->SetValue(2);
@@ -199,7 +220,7 @@ TEST(Options, VolumesWindowAndFrameCapTakeEffectAsTheyChange) {
 // so once, and no later scene asks again.
 TEST(Options, FullscreenThatWasRefusedIsUntickedAndToldOnce) {
   test::TestWorld world;
-  OpenTheOptions(world);
+  OpenMenuOptions(world);
   Toggle& box = *world.Object("Fullscreen").GetComponent<Toggle>();
   box.SetIsOn(true);
   world.Step();
@@ -282,7 +303,7 @@ TEST(Options, TheSchoolsInterfaceFollowsTheSizeAndHeight) {
   world.Step(2);
   EXPECT_EQ(world.Object("HUD").GetComponent<CanvasScaler>()->referenceResolution, Vector2(900, 720));
   const Rect stamina = world.Object("Stamina").GetComponent<RectTransform>()->screenRect();
-  EXPECT_NEAR(stamina.min.y, Screen::height / 4 + 24 * world.Object("HUD").GetComponent<Canvas>()->scaleFactor(), 1);
+  EXPECT_NEAR(stamina.min.y, Screen::height / 4 + 16 * world.Object("HUD").GetComponent<Canvas>()->scaleFactor(), 1);
 }
 
 // The interface options, restored when the screen is shown (here, as the scene loads).
@@ -339,6 +360,36 @@ TEST(Options, TheDifficultyButtonNamesTheStoredLevelAndTakesTheNextOnAClick) {
     EXPECT_EQ(world.prefs().GetInt("Difficulty"), level);
     EXPECT_EQ(label(), name);
   }
+}
+
+// The sensitivity slider says its value, in the menu and over a paused game; the pause menu's
+// options leave the game paused, say nothing of the language (choosing one reloads the scene) and
+// lead back to the pause menu, and the player turns at the new speed from then on.
+TEST(Options, ThePauseMenuOffersTheOptionsWhichApplyOnTheWayBack) {
+  test::TestWorld world;
+  OpenMenuOptions(world);
+  EXPECT_EQ(world.Object("sensitivityValue").GetComponent<Text>()->text, "200");
+
+  world.engine().LoadSceneNow("School");
+  world.Step(2);
+  world.Key(KeyCode::Escape, true);
+  world.Step();
+  world.Key(KeyCode::Escape, false);
+  world.Step();
+  test::ClickOn(world, "pauseOptionsButton");
+  world.Step();
+  ASSERT_NE(FindObject("Options"), nullptr);
+  EXPECT_EQ(FindObject("PauseMenu"), nullptr);
+  EXPECT_EQ(Time::timeScale, 0) << "the game stays paused";
+  EXPECT_EQ(FindObjectOfType<LanguageOption>(), nullptr);
+  world.Object("MouseSensitivity").GetComponent<Slider>()->SetValue(400);
+  world.Step();
+  EXPECT_EQ(world.Object("sensitivityValue").GetComponent<Text>()->text, "400");
+  test::ClickOn(world, "optionsScreenBack");
+  world.Step();
+  EXPECT_EQ(FindObject("Options"), nullptr);
+  EXPECT_NE(FindObject("PauseMenu"), nullptr) << "back to the pause menu";
+  EXPECT_FLOAT_EQ(FindObjectOfType<PlayerScript>()->mouseSensitivity, 400);
 }
 
 }  // namespace
