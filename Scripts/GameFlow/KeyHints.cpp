@@ -30,7 +30,7 @@ constexpr std::array<Hint, 3> kHints = {{
 
 std::string KeysFor(InputAction action) {
   InputManager* input = InputManager::Instance();
-  return input ? InputManager::KeysToDisplayString(input->KeysOf(action)) : "";
+  return input ? InputManager::KeysToDisplayString(input->KeysShownFor(action)) : "";
 }
 
 }  // namespace

@@ -125,7 +125,7 @@ void ControlsMenu::UpdateAllButtonTexts() {
     if (it == inputMan->KeyboardMapping.end()) continue;
     std::vector<KeyCode> keys, mice;
     if (it->second.secondaryKey != KeyCode::None) mice.push_back(it->second.secondaryKey);
-    for (KeyCode key : inputMan->KeysOf(action))
+    for (KeyCode key : inputMan->KeysShownFor(action))
       if (key != it->second.secondaryKey) (IsMouseKey(key) ? mice : keys).push_back(key);
     if (static_cast<size_t>(i) < buttonTexts.size() && buttonTexts[i])
       buttonTexts[i]->text = InputManager::KeysToDisplayString(keys);

@@ -241,13 +241,9 @@ std::string InputManager::KeyCodeToDisplayString(KeyCode key) {
 
 namespace {
 
-// The keys of the named button or axis direction that the game reads beside an action.
+// The keys of the named button that the game reads beside an action.
 std::span<const KeyCode> AlsoReadKeys(InputAction action) {
   switch (action) {
-    case InputAction::MoveForward: return AxisKeysOf(InputAxis::Forward).positive;
-    case InputAction::MoveBackward: return AxisKeysOf(InputAxis::Forward).negative;
-    case InputAction::MoveRight: return AxisKeysOf(InputAxis::Strafe).positive;
-    case InputAction::MoveLeft: return AxisKeysOf(InputAxis::Strafe).negative;
     case InputAction::Interact: return ButtonKeys(InputButton::Fire1);
     case InputAction::UseItem: return ButtonKeys(InputButton::Fire2);
     case InputAction::Run: return ButtonKeys(InputButton::Run);
@@ -257,17 +253,11 @@ std::span<const KeyCode> AlsoReadKeys(InputAction action) {
 
 }  // namespace
 
-std::vector<KeyCode> InputManager::KeysOf(InputAction action) {
-  std::vector<KeyCode> keys;
-  const auto add = [&](KeyCode key) {
-    if (key != KeyCode::None && std::find(keys.begin(), keys.end(), key) == keys.end()) keys.push_back(key);
-  };
-  const auto it = Mappings().find(action);
-  if (it != KeyboardMapping.end()) {
-    add(it->second.primaryKey);
-    add(it->second.secondaryKey);
-  }
-  for (KeyCode key : AlsoReadKeys(action)) add(key);
+std::vector<KeyCode> InputManager::KeysShownFor(InputAction action) {
+  Mappings();
+  std::vector<KeyCode> keys = KeysOf(action);
+  for (KeyCode key : AlsoReadKeys(action))
+    if (std::find(keys.begin(), keys.end(), key) == keys.end()) keys.push_back(key);
   return keys;
 }
 

@@ -43,9 +43,9 @@ class InputManager : public Singleton<InputManager> {
 
   // A key's name in the player's language ("Left Shift", "Sol Shift"); "" for none.
   static std::string KeyCodeToDisplayString(KeyCode key);
-  // Every key the action answers to: its two bound keys, then the keys of the button or axis the
-  // game reads beside it (Left Ctrl also interacts, the arrows also walk), each once.
-  std::vector<KeyCode> KeysOf(InputAction action);
+  // Every key the action answers to, as the controls menu and the hints name them: KeysOf, then the
+  // keys of the named button the game reads beside it (Left Ctrl also takes and opens), each once.
+  std::vector<KeyCode> KeysShownFor(InputAction action);
   // The names of the keys, joined by " / ".
   static std::string KeysToDisplayString(const std::vector<KeyCode>& keys);
   std::string ConvertInputActionToString(InputAction action) const;

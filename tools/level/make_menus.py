@@ -123,7 +123,7 @@ def options_screen(c, back=None):
     """The options in two columns: turning, vibration, analog movement, captions, window and frame
     cap on the left; volumes and the interface's size and height on the right. The first start of
     the menu runs it unseen for a frame, which stores the values set here as the defaults. Opened
-    from the pause menu (`back` closes it) it leaves the language out: choosing one reloads the scene."""
+    from the pause menu (`back` closes it) it leaves the language and the difficulty out."""
     s = sub_screen("optionsScreen", "menu.options", "", c, back_pos=(420, -290), back=back)
     # Each column's controls are centred on one line, so the d-pad moves straight up and down them.
     left, right = -150, 400
@@ -156,10 +156,12 @@ def options_screen(c, back=None):
           fullscreen=Ref(made["fullscreen"], "Toggle"), captions=Ref(made["captions"], "Toggle"),
           frameRateCap=Ref(made["frameRate"], "Slider"), frameRateText=Ref(rate, "Text"))
     interface_options(s, right)
-    s.child(label("difficultyTitle", "options.difficulty", (left - 280, -215)))
-    s.child(ui.button("difficulty", "difficulty.normal", pos=(left - 10, -215), size=(200, 40), font_size=24,
-                      own=[("DifficultyButton", dict(label=Ref("difficultyLabel", "Text")), "Next")]))
     if back is None:
+        # Over a paused game neither is offered: a language reloads the scene, and a level changed
+        # mid-game would file the game's score under the other level.
+        s.child(label("difficultyTitle", "options.difficulty", (left - 280, -215)))
+        s.child(ui.button("difficulty", "difficulty.normal", pos=(left - 10, -215), size=(200, 40), font_size=24,
+                          own=[("DifficultyButton", dict(label=Ref("difficultyLabel", "Text")), "Next")]))
         language_options(s, c, left, -260)
     return s
 

@@ -78,7 +78,7 @@ TEST_F(DebugScenesTest, TheShownConsoleTakesNoClickOrSelectionFromAnyScreen) {
   }
   Application::showLogConsole = true;
   Load("MainMenu");
-  test::ClickOn(world, "storyButton");
+  test::StartStory(world);
   world.Step();
   EXPECT_EQ(world.scene().name(), "School");
 }

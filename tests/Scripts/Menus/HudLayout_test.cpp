@@ -133,7 +133,7 @@ class HudLayout : public ::testing::Test {
     Show(world, "notebookMessage", texts::Get("hud.notebookFound"));
     Show(world, "objectiveLine", Longest({"hud.objective.start", "hud.objective.finale"}));
     Show(world, "keyHint", Longest({"hint.useItem", "hint.chase", "hint.stamina"},
-                                   InputManager::KeysToDisplayString(InputManager::Instance()->KeysOf(InputAction::UseItem))));
+                                   InputManager::KeysToDisplayString(InputManager::Instance()->KeysShownFor(InputAction::UseItem))));
     Show(world, "Captions", LongestCaptions(language));
     Named(world, "CaptionPanel").SetActive(true);
     LayOutColumn(world);

@@ -118,7 +118,7 @@ TEST_F(PlaythroughTest, TheThirtiethNotebookOpensTheExitsAndTheFourthLetsThePlay
 // left to take, and three exits to close before the fourth lets the player out.
 TEST_F(PlaythroughTest, TheDebugJumpToTheFinaleLeavesItAsTheThirtiethNotebookDoes) {
   Application::debugMode = true;
-  test::ClickOn(world, "storyButton");
+  test::StartStory(world);
   world.Step(2);
   Hold(KeyCode::Tab, 1);
   test::ClickOn(world, "debugFinale");
