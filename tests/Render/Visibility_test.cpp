@@ -238,7 +238,9 @@ TEST(RenderSettings, ComeFromTheScenesSettings) {
   EXPECT_TRUE(s.fog);
   EXPECT_FLOAT_EQ(s.fogDensity, 0.05f);
   EXPECT_EQ(s.fogColor, RenderSettings().fogColor) << "a bad value keeps its default";
-  EXPECT_EQ(world.CountLog(LogType::Error), 1);
+  ASSERT_EQ(world.CountLog(LogType::Error), 1);
+  EXPECT_EQ(world.log().back().message.rfind("Test.json:2: scene \"Test\", setting \"fogColor\": ", 0), 0u)
+      << world.log().back().message;
   world.LoadJson(R"({"objects": []})", "Next");
   EXPECT_EQ(RenderSettings::Current().ambientLight, Color(1)) << "each scene starts from the defaults";
 }
