@@ -1,5 +1,7 @@
 #include "App/RunnerScript.h"
 
+#include <SDL.h>
+
 #include <cctype>
 
 #include "App/ParseNumber.h"
@@ -150,8 +152,26 @@ ScriptCommand ParseLine(Reader& r, int line) {
     return command;
   } else if (verb == "watch") {
     command.action = WatchCommand{Checked(PropertyPath::Value, r.Path(true))};
+  } else if (verb == "pad") {
+    const std::string kind = r.Word("button or axis");
+    const std::string name = r.Word("a pad button or axis name");
+    PadCommand pad;
+    if (kind == "button") {
+      pad.index = SDL_GameControllerGetButtonFromString(name.c_str());
+      if (pad.index == SDL_CONTROLLER_BUTTON_INVALID) throw LineError("unknown pad button \"" + name + "\"");
+      pad.down = DownOrUp(r);
+    } else if (kind == "axis") {
+      pad.isButton = false;
+      pad.index = SDL_GameControllerGetAxisFromString(name.c_str());
+      if (pad.index == SDL_CONTROLLER_AXIS_INVALID) throw LineError("unknown pad axis \"" + name + "\"");
+      pad.value = Number<float>(r.Word("a value"), "a number");
+      if (!(pad.value >= -1 && pad.value <= 1)) throw LineError("a pad axis goes from -1 to 1");
+    } else {
+      throw LineError("expected button or axis after pad, not \"" + kind + "\"");
+    }
+    command.action = pad;
   } else {
-    throw LineError("unknown command " + Quote(verb) + " (key, button, axis, pointer, set, call or watch)");
+    throw LineError("unknown command " + Quote(verb) + " (key, button, axis, pointer, set, call, watch or pad)");
   }
   r.End();
   return command;

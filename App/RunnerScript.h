@@ -7,6 +7,8 @@
 //   <frame> set <PATH> <json value>
 //   <frame> call <PATH> [json argument]
 //   <frame> watch <PATH>
+//   <frame> pad button <a|b|x|y|back|start|dpup|…> down|up     (SDL's names; a window only)
+//   <frame> pad axis <leftx|lefty|rightx|righty|lefttrigger|righttrigger> <-1 … 1>
 // A path with spaces is written in double quotes for set and call; watch takes the rest of the line.
 #include <cstdint>
 #include <stdexcept>
@@ -14,6 +16,7 @@
 #include <variant>
 #include <vector>
 
+#include "App/VirtualPad.h"
 #include "Platform/Input/ScriptedInputDevice.h"
 #include "Platform/Serialization/PropertyPath.h"
 
@@ -39,7 +42,7 @@ struct WatchCommand {
 struct ScriptCommand {
   uint64_t frame;
   int line;
-  std::variant<InputCommand, SetCommand, CallCommand, WatchCommand> action;
+  std::variant<InputCommand, SetCommand, CallCommand, WatchCommand, PadCommand> action;
 };
 
 // Throws ScriptError naming `fileLabel` and the line.

@@ -29,6 +29,9 @@ void ScriptPlayer::Apply(const ScriptCommand& command) {
     if (auto* set = std::get_if<SetCommand>(&command.action)) set->path.Write(set->value);
     else if (auto* call = std::get_if<CallCommand>(&command.action)) call->path.Invoke(call->argument);
     else if (auto* watch = std::get_if<WatchCommand>(&command.action)) watcher_(watch->path.text(), watch->path.Read());
+    else if (auto* pad = std::get_if<PadCommand>(&command.action)) ApplyToVirtualPad(*pad);
+  } catch (const PadError& e) {
+    throw ScriptError(label_ + ":" + std::to_string(command.line) + ": " + e.what());
   } catch (const PathError& e) {
     throw ScriptError(label_ + ":" + std::to_string(command.line) + ": " + e.what());
   }

@@ -1,6 +1,7 @@
 #include "Scripts/GameFlow/KeyHints.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "Platform/Serialization/Registry.h"
@@ -16,21 +17,21 @@ namespace zudav {
 
 namespace {
 
-// Each hint's text and the actions whose keys it names, in the order of its {0}, {1}.
+// Each hint's text and the actions whose keys fill in its {0} and {1}.
 struct Hint {
   const char* text;
-  std::array<InputAction, 2> actions;
-  int named;
+  InputAction first;
+  std::optional<InputAction> second;
 };
 constexpr std::array<Hint, 3> kHints = {{
-    {"hint.useItem", {InputAction::UseItem}, 1},
-    {"hint.chase", {InputAction::LookBehind, InputAction::Run}, 2},
-    {"hint.stamina", {InputAction::Run}, 1},
+    {"hint.useItem", InputAction::UseItem, std::nullopt},
+    {"hint.chase", InputAction::LookBehind, InputAction::Run},
+    {"hint.stamina", InputAction::Run, std::nullopt},
 }};
 
-std::string KeysFor(InputAction action) {
+std::string KeysFor(std::optional<InputAction> action) {
   InputManager* input = InputManager::Instance();
-  return input ? InputManager::KeysToDisplayString(input->KeysShownFor(action)) : "";
+  return input && action ? InputManager::KeysToDisplayString(input->KeysShownFor(*action)) : "";
 }
 
 }  // namespace
@@ -58,9 +59,7 @@ void KeyHints::Update() {
 
 void KeyHints::Show(size_t hint) {
   const Hint& h = kHints[hint];
-  const std::string words = h.named == 2 ? texts::Format(h.text, {KeysFor(h.actions[0]), KeysFor(h.actions[1])})
-                                         : texts::Format(h.text, {KeysFor(h.actions[0])});
-  ShowOnce(kShown[hint], words, *text, *fade);
+  ShowOnce(kShown[hint], texts::Format(h.text, {KeysFor(h.first), KeysFor(h.second)}), *text, *fade);
 }
 
 ZUDAV_REGISTER(KeyHints) {

@@ -12,7 +12,8 @@
 namespace zudav::texts {
 
 std::string Get(const std::string& key);
-// Whether the English table holds the key: a text that is only there for some values of a kind.
+// Whether the English table holds the key, for kinds of text that only some values have (the
+// names of keys: a letter key shows as itself).
 bool Has(const std::string& key);
 std::string Format(const std::string& key, std::initializer_list<std::string> values);
 

@@ -1,7 +1,4 @@
 // The built zudav binary, run headless on a scene of its own.
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -9,73 +6,23 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <string_view>
-#include <sstream>
 
 #include "Platform/Serialization/Json.h"
 #include "Version.h"
 #include "support/TempDirectory.h"
-
-extern char** environ;
+#include "support/ZudavProcess.h"
 
 namespace zudav {
 namespace {
 
 namespace fs = std::filesystem;
+using test::Outcome;
+using test::Spawn;
+using test::Start;
+using test::Zudav;
 
 const std::string kAssets = ZUDAV_TEST_DATA "/runner/Assets";
 const std::string kBadData = ZUDAV_TEST_DATA "/baddata/Runner";
-
-struct Outcome {
-  int status = -1;
-  std::vector<Json> lines;  // stdout, one JSON value a line
-  std::string out, err;
-};
-
-// Starts the game with `files` arranging its output. Its run log goes to the test's own state
-// folder (dir/state), never to the developer's.
-pid_t Start(const test::TempDirectory& dir, std::vector<std::string> arguments, const posix_spawn_file_actions_t& files) {
-  arguments.insert(arguments.begin(), ZUDAV_BINARY);
-  std::vector<char*> argv;
-  for (auto& a : arguments) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  std::vector<std::string> variables = {"XDG_STATE_HOME=" + dir / "state"};
-  for (char** v = environ; *v; ++v)
-    if (!std::string_view(*v).starts_with("XDG_STATE_HOME=")) variables.push_back(*v);
-  std::vector<char*> envp;
-  for (auto& v : variables) envp.push_back(v.data());
-  envp.push_back(nullptr);
-  pid_t pid = -1;
-  if (posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), envp.data()) != 0) return -1;
-  return pid;
-}
-
-// The run's status and output as they are.
-Outcome Spawn(const test::TempDirectory& dir, const std::vector<std::string>& arguments) {
-  const std::string out = dir / "stdout", err = dir / "stderr";
-  posix_spawn_file_actions_t files;
-  posix_spawn_file_actions_init(&files);
-  posix_spawn_file_actions_addopen(&files, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  posix_spawn_file_actions_addopen(&files, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  Outcome run;
-  if (const pid_t pid = Start(dir, arguments, files); pid > 0) {
-    int status;
-    waitpid(pid, &status, 0);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-  posix_spawn_file_actions_destroy(&files);
-  run.out = test::TempDirectory::Read(out);
-  run.err = test::TempDirectory::Read(err);
-  return run;
-}
-
-// A run whose output is JSON lines, read as such.
-Outcome Zudav(const test::TempDirectory& dir, const std::vector<std::string>& arguments) {
-  Outcome run = Spawn(dir, arguments);
-  std::istringstream lines(run.out);
-  for (std::string line; std::getline(lines, line);) run.lines.push_back(Json::parse(line));
-  return run;
-}
 
 TEST(Runner, RunsAScriptedSceneHeadless) {
   test::TempDirectory dir;

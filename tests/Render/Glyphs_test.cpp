@@ -60,6 +60,29 @@ TEST(Glyphs, AWordThatStartsAtTheEdgeOpensTheNextLine) {
   EXPECT_EQ(lineTops.size(), 4u) << "two letters a line";
 }
 
+// A block that may shrink fits its rectangle, a word longer than the width included; one that
+// may not keeps its size and runs over; neither goes below the smallest size it is given.
+TEST(Glyphs, ABestFitTextShrinksUntilItFits) {
+  TestWorld world;
+  FontAtlas font;
+  const Rect rect{{0, 0}, {120, 40}};
+  const auto bounds = [&](float smallest) {
+    std::vector<UiQuad> quads;
+    TextBlock block{rect};
+    block.smallest = smallest;
+    LayOutText({TextRun{"Unbreakableword and more words", 24}}, block, font, quads);
+    Vector2 low(1e9f), high(-1e9f);
+    for (const UiQuad& q : quads)
+      for (const Vector2& c : q.corners) low = glm::min(low, c), high = glm::max(high, c);
+    return Rect{low, high - low};
+  };
+  const Rect fitted = bounds(0.1f), fixed = bounds(1), floored = bounds(0.9f);
+  EXPECT_LE(fitted.max().x, rect.max().x);
+  EXPECT_LE(fitted.size.y, rect.size.y);
+  EXPECT_GT(fixed.max().x, rect.max().x) << "without best fit the long word runs over";
+  EXPECT_GT(floored.size.y, fitted.size.y) << "it stops at the smallest size allowed";
+}
+
 TEST(Glyphs, EveryTextOfEveryTableFindsItsLettersInTheFont) {
   TestWorld world;
   FontAtlas font;

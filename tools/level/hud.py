@@ -145,7 +145,7 @@ def build(s, pace):
 
     h.pause = canvas.child(ui.rect(Obj("pauseMenu", name="PauseMenu", active=False), stretch=True))
     # Opaque, so that nothing of the HUD shows through the panel's words; within MINIMUM's height.
-    h.pause.child(ui.image("pauseShade", None, stretch=True, color=(0, 0, 0, 0.5)))
+    h.pause.child(ui.image("pauseShade", None, stretch=True, color=(0, 0, 0, 0.85)))
     h.pause.child(ui.image("pausePanel", None, size=(560, 460), color=(0.06, 0.05, 0.07, 1)))
     h.pause.child(ui.image("pausePaper", f"{UI}Panel.png", size=(560, 460), color=(0.12, 0.1, 0.12, 1)))
     h.pause.child(ui.text("pauseTitle", "pause.title", pos=(0, 165), size=(500, 70), font_size=56, fit=SMALLEST_FONT))

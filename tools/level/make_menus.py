@@ -137,9 +137,9 @@ def options_screen(c, back=None):
         x, y = (left, 170) if i == 0 else (right, 170 - (i - 1) * 60)
         s.child(label(f"{id}Label", text, (x - 280, y)))
         made[id] = s.child(slider(id, key, (x + 40, y), (260, 26), low, high, value, whole))
-    # The turning speed's value, over its slider.
-    value = made["sensitivity"].child(ui.text("sensitivityValue", "200", stretch=True, font_size=20,
-                                              color=(0.1, 0.05, 0.05, 1)))
+    # The turning speed's value, beside its slider.
+    value = s.child(ui.text("sensitivityValue", "200", pos=(left + 210, 170), size=(64, 36), font_size=22,
+                            alignment="MiddleLeft"))
     made["sensitivity"].add("MouseSliderScript", slider=Ref(made["sensitivity"], "Slider"), valueText=Ref(value, "Text"))
     for i, (id, text, on) in enumerate((("rumble", "options.rumble", False), ("analog", "options.analog", True),
                                          ("captions", "options.captions", True),

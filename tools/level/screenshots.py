@@ -6,6 +6,7 @@ at 960 x 540 and six bits a colour channel.
 Usage: xvfb-run -a -s "-screen 0 1280x720x24" tools/level/screenshots.py [ZUDAV [NAME...]]
   ZUDAV defaults to build/zudav; NAMEs pick some of the shots (all by default).
 """
+import json
 import os
 import pathlib
 import subprocess
@@ -95,12 +96,56 @@ SHOTS = {
                              "90 key W down\n91 key W up\n", 1),
     "results": ("Results", 20, "", 1),
     "options_language": ("MainMenu", 8, "3 set Options.active true\n", 1),
+    "controls": ("MainMenu", 8, "3 set Controls.active true\n", 1),
 }
+# The HUD as full as a game makes it: an item with a long name, the first notebook's message and
+# objective, the chase's countdown, the teacher's captions, the stamina run out and the first key
+# hint (the next ones wait for it), at every interface size and height. Each on a fresh store.
+FULL_HUD = ("5 call GameControllerScript.CollectItem 6\n8 call GameControllerScript.CollectNotebook\n"
+            "9 call GameControllerScript.ActivateSpoopMode\n10 set GameControllerScript.debugMode true\n"
+            "20 set Player/PlayerScript.stamina 0\n")
+SIZES = ["auto", "xl", "l", "m", "s"]
+HEIGHTS = ["low", "middle", "high"]
+SHOTS.update({f"hud_{size}_{height}": ("School", 60, FULL_HUD, 1) for size in SIZES for height in HEIGHTS})
+# Those fifteen go on one sheet, hud_sizes.png: a row a size (as SIZES), a column a height.
+SHEET = [f"hud_{size}_{height}" for size in SIZES for height in HEIGHTS]
+SHEET_CELL = (640, 360)
+# The key hints, each where it first matters, and the pause menu with its options.
+SHOTS.update({
+    "hint_item": ("School", 40, "5 set Player/Transform.position [-115,4,71]\n8 key Mouse0 down\n9 key Mouse0 up\n", 1),
+    "hint_chase": ("School", 40, "5 call GameControllerScript.ActivateSpoopMode\n"
+                                 "6 set GameControllerScript.debugMode true\n", 1),
+    "hint_stamina": ("School", 40, "5 set Player/PlayerScript.stamina 5\n", 1),
+    "pause": ("School", 30, "20 key Escape down\n21 key Escape up\n", 1),
+    "pause_options": ("School", 40, "20 key Escape down\n21 key Escape up\n"
+                                    "30 call GameControllerScript.OpenPauseOptions\n", 1),
+})
+# A fresh store for these shots, with these values beside the language's: hints and first lines show.
+PREFS = {f"hud_{size}_{height}": {"UiSize": i, "UiHeight": k} for i, size in enumerate(SIZES)
+         for k, height in enumerate(HEIGHTS)}
+PREFS.update({name: {} for name in ("hint_item", "hint_chase", "hint_stamina")})
 # Shots taken again with the game in Turkish, named <shot>_tr.
-TURKISH = ["warning", "menu", "options_language", "hallway", "results"]
+TURKISH = ["warning", "menu", "options_language", "hallway", "results", "hint_chase", "controls"]
 SHOTS.update({f"{name}_tr": SHOTS[name] for name in TURKISH})
+PREFS["hint_chase_tr"] = {}
 # Flags beyond the common ones, by shot.
 FLAGS = {"debug": ["--debug", "--console"]}
+
+
+def write_sheet(cells):
+    """The HUD's fifteen shots side by side, a pixel of grey between them."""
+    w, h = SHEET_CELL
+    columns, rows = len(HEIGHTS), len(SIZES)
+    width, height = columns * (w + 1) - 1, rows * (h + 1) - 1
+    sheet = bytearray([96] * (width * height * 3))
+    for i, name in enumerate(SHEET):
+        x0, y0 = (i % columns) * (w + 1), (i // columns) * (h + 1)
+        for y in range(h):
+            row = cells[name][y * w * 3:(y + 1) * w * 3]
+            start = ((y0 + y) * width + x0) * 3
+            sheet[start:start + w * 3] = row
+    png(OUT / "hud_sizes.png", width, height, bytes(v & 0xFC for v in sheet))
+    print(OUT / "hud_sizes.png")
 
 
 def main():
@@ -111,13 +156,23 @@ def main():
         # the game by real time, so the frame rate is capped: a shot's frames then stand for the
         # same game time on any machine that draws faster than that.
         stores = {}
+
+        def store(language, extra=None):
+            values = {"CurrentMode": "story", "MouseSensitivity": 200.0, "Language": language,
+                      "FrameRateCap": FRAME_RATE, **(extra or {})}
+            return "{" + ", ".join(f'"{k}": {json.dumps(v)}' for k, v in values.items()) + "}\n"
+
         for language in ("en", "tr"):
             stores[language] = pathlib.Path(tmp) / f"prefs-{language}.json"
-            stores[language].write_text(f'{{"CurrentMode": "story", "MouseSensitivity": 200.0, "Language": "{language}", '
-                                        f'"FrameRateCap": {FRAME_RATE}}}\n')
+            stores[language].write_text(store(language))
         chosen = sys.argv[2:] or list(SHOTS)
+        cells = {}
         for name, (scene, frames, script, seed) in ((n, SHOTS[n]) for n in chosen):
-            prefs = stores["tr" if name.endswith("_tr") else "en"]
+            language = "tr" if name.endswith("_tr") else "en"
+            prefs = stores[language]
+            if name in PREFS:
+                prefs = pathlib.Path(tmp) / f"prefs-{name}.json"
+                prefs.write_text(store(language, PREFS[name]))
             shot = pathlib.Path(tmp) / f"{name}.png"
             command = [zudav, "--scene", scene, "--frames", str(frames), "--size", "1280x720", "--seed", str(seed),
                        "--prefs", str(prefs), "--screenshot", str(shot)] + FLAGS.get(name, [])
@@ -126,10 +181,15 @@ def main():
                 command += ["--script", str(pathlib.Path(tmp) / f"{name}.script")]
             subprocess.run(command, check=True, env=dict(os.environ, SDL_AUDIODRIVER="dummy", XDG_STATE_HOME=tmp))
             width, height, rgb = read_png(shot)
+            if name in SHEET:
+                cells[name] = scaled(width, height, rgb, *SHEET_CELL)
+                continue
             small = scaled(width, height, rgb, 960, 540)
             # Six bits a channel: no difference to see, a third less to store.
             png(OUT / f"{name}.png", 960, 540, bytes(v & 0xFC for v in small))
             print(OUT / f"{name}.png")
+        if all(name in cells for name in SHEET):
+            write_sheet(cells)
 
 
 if __name__ == "__main__":
