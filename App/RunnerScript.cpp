@@ -139,6 +139,15 @@ ScriptCommand ParseLine(Reader& r, int line) {
     const float x = Number<float>(r.Word("x"), "a number");
     const float y = Number<float>(r.Word("y"), "a number");
     command.action = InputCommand{PointerCommand{{x, y}}};
+  } else if (verb == "touch") {
+    const auto finger = Number<int64_t>(r.Word("a finger number"), "a finger number");
+    const std::string phase = r.Word("down, move or up");
+    if (phase != "down" && phase != "move" && phase != "up")
+      throw LineError("expected down, move or up, not \"" + phase + "\"");
+    const float x = Number<float>(r.Word("x"), "a number");
+    const float y = Number<float>(r.Word("y"), "a number");
+    const TouchPhase p = phase == "down" ? TouchPhase::Down : phase == "move" ? TouchPhase::Move : TouchPhase::Up;
+    command.action = InputCommand{TouchCommand{finger, p, {x, y}}};
   } else if (verb == "set") {
     PropertyPath path = Checked(PropertyPath::Value, r.Path(false));
     const std::string value = r.Rest();
@@ -171,7 +180,7 @@ ScriptCommand ParseLine(Reader& r, int line) {
     }
     command.action = pad;
   } else {
-    throw LineError("unknown command " + Quote(verb) + " (key, button, axis, pointer, set, call, watch or pad)");
+    throw LineError("unknown command " + Quote(verb) + " (key, button, axis, pointer, touch, set, call, watch or pad)");
   }
   r.End();
   return command;

@@ -2,6 +2,7 @@
 // What the game asks of its input: keys by key code (mouse and gamepad buttons included), named
 // buttons and axes, the pointer and the cursor. Answers hold for the whole frame.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Platform/Core/Math.h"
@@ -34,6 +35,13 @@ struct Input {
   static void BindAxisKeys(InputAxis axis, std::vector<KeyCode> positive, std::vector<KeyCode> negative);
 
   static Vector2 mousePosition();  // pixels from the bottom-left corner
+
+  // The on-screen touch controls (TouchControls.h): a button target of this name is held; the
+  // stick's deflection (x sideways, y forward); whether the controls show (a finger touched the
+  // screen since a key or the mouse was last used).
+  static bool GetTouchButton(std::string_view name);
+  static Vector2 touchStick();
+  static bool touchControlsShown();
 
   static CursorLockMode lockState();
   static void SetLockState(CursorLockMode mode);

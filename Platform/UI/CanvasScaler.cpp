@@ -12,7 +12,8 @@ float CanvasScaler::scaleFactor() const {
   if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || Screen::width <= 0 || Screen::height <= 0) return 1;
   const float byWidth = std::log2(Screen::width / referenceResolution.x);
   const float byHeight = std::log2(Screen::height / referenceResolution.y);
-  float factor = std::exp2(math::Lerp(byWidth, byHeight, matchWidthOrHeight));
+  float factor = expand ? std::min(Screen::width / referenceResolution.x, Screen::height / referenceResolution.y)
+                        : std::exp2(math::Lerp(byWidth, byHeight, matchWidthOrHeight));
   if (minimumSize.x > 0) factor = std::min(factor, Screen::width / minimumSize.x);
   if (minimumSize.y > 0) factor = std::min(factor, Screen::height / minimumSize.y);
   return factor;
@@ -22,7 +23,8 @@ ZUDAV_REGISTER(CanvasScaler) {
   Register<CanvasScaler>("CanvasScaler")
       .Field("referenceResolution", &CanvasScaler::referenceResolution)
       .Field("matchWidthOrHeight", &CanvasScaler::matchWidthOrHeight)
-      .Field("minimumSize", &CanvasScaler::minimumSize);
+      .Field("minimumSize", &CanvasScaler::minimumSize)
+      .Field("expand", &CanvasScaler::expand);
 }
 
 }  // namespace zudav

@@ -4,6 +4,8 @@
 // (0 follows the width, 1 the height, 0.5 both alike): 2^lerp(log2(w/refW), log2(h/refH), match).
 // A `minimumSize` caps the factor so that the canvas still spans that many units each way: a
 // layout made for it then fits on any shape of screen, however large the reference makes it.
+// With `expand` it is the smaller ratio instead, so the whole reference rectangle always fits: a
+// long phone screen gains width, a tablet's squarer one gains height.
 #include "Platform/Core/Component.h"
 #include "Platform/Core/Math.h"
 
@@ -14,6 +16,7 @@ class CanvasScaler : public Component {
   Vector2 referenceResolution{800, 600};
   float matchWidthOrHeight = 0.5f;
   Vector2 minimumSize{0, 0};  // canvas units; 0 leaves that way free
+  bool expand = false;
 
   // Screen pixels per canvas unit at the current screen size.
   float scaleFactor() const;

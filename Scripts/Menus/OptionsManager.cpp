@@ -64,6 +64,8 @@ void OptionsManager::Start() {
   Load(fullscreen, settings::kFullscreen, firstRun);
   seenRefusals = Screen::fullScreenRefusals;
   Load(captions, settings::kCaptions, firstRun);
+  Load(touchSize, settings::kTouchSize, firstRun);
+  Load(touchOpacity, settings::kTouchOpacity, firstRun);
   if (frameRateCap && Loads(settings::kFrameRateCap.key, firstRun)) {
     // A cap set elsewhere (the console) that is none of the steps stays until the slider moves.
     if (const int32_t step = StepOf(settings::Get(settings::kFrameRateCap)); step >= 0)
@@ -86,6 +88,8 @@ void OptionsManager::Update() {
   }
   changed |= Store(fullscreen, settings::kFullscreen);
   changed |= Store(captions, settings::kCaptions);
+  changed |= Store(touchSize, settings::kTouchSize);
+  changed |= Store(touchOpacity, settings::kTouchOpacity);
   if (frameRateCap) {
     const int32_t step = static_cast<int32_t>(std::lround(frameRateCap->value()));
     if (step != shownStep && step >= 0 && step < static_cast<int32_t>(std::size(kFrameRateCaps))) {
@@ -114,6 +118,8 @@ ZUDAV_REGISTER(OptionsManager) {
       .Field("masterVolume", &OptionsManager::masterVolume)
       .Field("musicVolume", &OptionsManager::musicVolume)
       .Field("effectsVolume", &OptionsManager::effectsVolume)
+      .Field("touchSize", &OptionsManager::touchSize)
+      .Field("touchOpacity", &OptionsManager::touchOpacity)
       .Field("fullscreen", &OptionsManager::fullscreen)
       .Field("captions", &OptionsManager::captions)
       .Field("frameRateCap", &OptionsManager::frameRateCap)

@@ -21,6 +21,7 @@ import level  # noqa: E402
 import pictures  # noqa: E402
 import prefabs  # noqa: E402
 import presentation  # noqa: E402
+import touch  # noqa: E402
 import window_notice  # noqa: E402
 import world  # noqa: E402
 from plan import YAW, Plan  # noqa: E402
@@ -169,6 +170,8 @@ def build(plan):
     camera(s, pace)
     sounds(s)
     game_controller(s, pace)
+    touch.build(s, s.hud)
+    s.add(touch.portrait_prompt())
     debug.build(s)
     s.add(window_notice.build())
     s.add(debug.console())

@@ -49,7 +49,8 @@ def canvas(id, name=None, active=True, sorting_order=0, minimum=None):
     each way, whatever its reference becomes."""
     o = Obj(id, name=name or id, active=active)
     o.add("Canvas", **({"sortingOrder": sorting_order} if sorting_order else {}))
-    o.add("CanvasScaler", referenceResolution=REFERENCE, **({"minimumSize": list(minimum)} if minimum else {}))
+    # The whole reference rectangle shows on any screen shape, from a long phone to a tablet.
+    o.add("CanvasScaler", referenceResolution=REFERENCE, expand=True, **({"minimumSize": list(minimum)} if minimum else {}))
     return rect(o, stretch=True)
 
 
