@@ -30,8 +30,9 @@ TEST(VirtualPad, PlaysTheMenusWalksTurnsTakesUsesAndPauses) {
       dir / "pad.script",
       "5 pad axis lefty 0\n" +                      // plugged in
           Tap(20, "dpdown") + Tap(30, "dpdown") +  // the title, then Story
-          Tap(40, "a") +
-          "60 watch Scene.name\n"
+          Tap(40, "a") +                           // Story asks for a level, Easy chosen at first
+          Tap(46, "dpdown") + Tap(52, "a") +       // Normal
+          "80 watch Scene.name\n"
           "99 watch Player/Transform.position\n"
           "100 pad axis lefty -1\n"  // forward: SDL's y points down
           "160 pad axis lefty 0\n"
@@ -54,7 +55,7 @@ TEST(VirtualPad, PlaysTheMenusWalksTurnsTakesUsesAndPauses) {
     if (line.contains("watch")) seen[{line["frame"].get<int>(), line["watch"].get<std::string>()}] = line["value"];
   const auto at = [&](int frame, const std::string& path) { return seen.at({frame, path}); };
 
-  ASSERT_EQ(at(60, "Scene.name"), "School") << "the d-pad selects Story and A starts it";
+  ASSERT_EQ(at(80, "Scene.name"), "School") << "the d-pad selects Story and Normal, and A starts it";
   const Json before = at(99, "Player/Transform.position"), after = at(161, "Player/Transform.position");
   EXPECT_GT(after[2].get<float>() - before[2].get<float>(), 5) << "the left stick walks forward";
   EXPECT_EQ(at(190, "Game Controller/GameControllerScript.item")[0], 1) << "A takes the energy bar aimed at";

@@ -47,12 +47,18 @@ struct TouchPlayTest : ::testing::Test {
     world.Step(frames);
   }
   std::string At(Vector2 p) { return std::to_string(int(p.x)) + " " + std::to_string(int(p.y)); }
+  // Story, then Normal on the level choice it opens.
+  void StartStoryByTap() {
+    for (const char* button : {"storyButton", "storyNormal"}) {
+      const std::string at = At(Centre(button));
+      Play("1 touch 1 down " + at + "\n2 touch 1 up " + at, 4);
+    }
+  }
   SceneObject& Player() { return world.Object("Player"); }
 };
 
 TEST_F(TouchPlayTest, TapIntoAStoryGameWalkTurnAndTakeANotebook) {
-  const std::string story = At(Centre("storyButton"));
-  Play("1 touch 1 down " + story + "\n2 touch 1 up " + story, 4);
+  StartStoryByTap();
   ASSERT_EQ(world.scene().name(), "School");
   ASSERT_EQ(Input::lockState(), CursorLockMode::Locked);
   const Vector3 start = Player().transform().position();
@@ -80,8 +86,7 @@ TEST_F(TouchPlayTest, TapIntoAStoryGameWalkTurnAndTakeANotebook) {
 }
 
 TEST_F(TouchPlayTest, SlotsSelectByTapAndThePauseButtonPausesAMenuThatWorksByTap) {
-  const std::string story = At(Centre("storyButton"));
-  Play("1 touch 1 down " + story + "\n2 touch 1 up " + story, 4);
+  StartStoryByTap();
   ASSERT_EQ(world.scene().name(), "School");
   GameControllerScript& gc = *world.Object("Game Controller").GetComponent<GameControllerScript>();
   const auto tap = [&](const std::string& name) {
