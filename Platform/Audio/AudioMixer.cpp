@@ -313,6 +313,12 @@ bool AudioMixer::IsPlaying(const AudioSource& source) const {
   return channel && !channel->paused && (channel->main || !channel->oneShots.empty());
 }
 
+bool AudioMixer::IsPlayingClip(const AudioSource& source) const {
+  std::lock_guard lock(mutex_);
+  const Channel* channel = Find(source);
+  return channel && !channel->paused && channel->main;
+}
+
 float AudioMixer::Time(const AudioSource& source) const {
   std::lock_guard lock(mutex_);
   const Channel* channel = Find(source);

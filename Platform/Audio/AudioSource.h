@@ -34,6 +34,8 @@ class AudioSource : public Component {
 
   // True while the clip or any one-shot sounds (not while paused).
   bool isPlaying() const;
+  // True while the clip sounds, whatever one-shots do (not while paused).
+  bool isPlayingClip() const;
   // Seconds into the clip; when nothing plays, setting it chooses where the next Play starts.
   float time() const;
   void SetTime(float seconds);
