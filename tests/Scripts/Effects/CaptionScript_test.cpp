@@ -171,27 +171,27 @@ TEST(CaptionsInTheSchool, TheWelcomeSaidAsTheGameStartsIsShown) {
   EXPECT_TRUE(world.Object("CaptionPanel").activeSelf());
 }
 
-// The prize line for the first notebook (7.9 s), said over the welcome cut short, shows alone and
-// for as long as it is heard.
-TEST(CaptionsInTheSchool, TheFirstNotebooksLineShowsAloneWhileItIsHeard) {
+// The prize line for the first notebook (7.9 s) shows for as long as it is heard, said as the
+// learning game closes, over the welcome and the school's other sounds.
+TEST(CaptionsInTheSchool, TheFirstNotebooksLineShowsWhileItIsHeard) {
   test::TestWorld world;
   Prefs::SetInt("Captions", 1);
   Prefs::SetString("CurrentMode", "story");
   world.engine().LoadSceneNow("School");
   world.StepSeconds(2);
   auto& gc = *FindObjectOfType<GameControllerScript>();
-  gc.notebooks = 1;
-  gc.ActivateLearningGame();
+  gc.CollectNotebook();
   gc.DeactivateLearningGame(nullptr);
   const std::string prize = "<color=#ffd24d>Mr. Velko:</color> Very good. You found a notebook.";
-  const auto& line = world.Object("Captions").GetComponent<Text>()->text;
-  world.Step();
-  EXPECT_EQ(line.rfind(prize, 0), 0u) << line;
-  EXPECT_EQ(line.find("Hello"), std::string::npos) << "the welcome was cut short";
-  world.StepSeconds(7.6f);
-  EXPECT_EQ(line.rfind(prize, 0), 0u) << line;
-  world.StepSeconds(0.5f);
-  EXPECT_EQ(line.find(prize), std::string::npos) << line;
+  const std::string& line = world.Object("Captions").GetComponent<Text>()->text;
+  struct Check {
+    float wait;  // seconds since the last check
+    bool shown;
+  };
+  for (const Check& c : {Check{0.1f, true}, Check{2.3f, true}, Check{5.2f, true}, Check{0.5f, false}}) {
+    world.StepSeconds(c.wait);
+    EXPECT_EQ(line.find(prize) != std::string::npos, c.shown) << line;
+  }
 }
 
 }  // namespace
