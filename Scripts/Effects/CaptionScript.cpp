@@ -41,9 +41,13 @@ void CaptionScript::OnDisable() {
 void CaptionScript::Update() {
   if (shown.empty()) return;
   const size_t before = shown.size();
-  for (Shown& s : shown) s.remaining -= Time::unscaledDeltaTime;
+  // A paused line waits with its sound (the pause menu holds every voice), its time held.
+  const auto paused = [](const Shown& s) { return s.source && s.source->isPaused(); };
+  for (Shown& s : shown)
+    if (!paused(s)) s.remaining -= Time::unscaledDeltaTime;
   // A played clip's line ends with that clip, though one-shots may keep its source sounding.
-  std::erase_if(shown, [](const Shown& s) {
+  std::erase_if(shown, [&](const Shown& s) {
+    if (paused(s)) return false;
     return !s.source || !(s.oneShot ? s.source->isPlaying() : s.source->isPlayingClip()) ||
            (!s.endless && s.remaining <= 0);
   });

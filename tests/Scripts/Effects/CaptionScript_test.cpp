@@ -172,7 +172,7 @@ TEST(CaptionsInTheSchool, TheWelcomeSaidAsTheGameStartsIsShown) {
 }
 
 // The prize line for the first notebook (7.9 s) shows for as long as it is heard, said as the
-// learning game closes, over the welcome and the school's other sounds.
+// learning game closes, over the welcome and the school's other sounds, and through a pause.
 TEST(CaptionsInTheSchool, TheFirstNotebooksLineShowsWhileItIsHeard) {
   test::TestWorld world;
   Prefs::SetInt("Captions", 1);
@@ -185,11 +185,18 @@ TEST(CaptionsInTheSchool, TheFirstNotebooksLineShowsWhileItIsHeard) {
   const std::string prize = "<color=#ffd24d>Mr. Velko:</color> Very good. You found a notebook.";
   const std::string& line = world.Object("Captions").GetComponent<Text>()->text;
   struct Check {
+    const char* what;
     float wait;  // seconds since the last check
     bool shown;
   };
-  for (const Check& c : {Check{0.1f, true}, Check{2.3f, true}, Check{5.2f, true}, Check{0.5f, false}}) {
+  const Check checks[] = {{"at once", 0.1f, true}, {"after 2.3 s", 2.2f, true}, {"paused", 3, true},
+                          {"at 7.6 s heard", 5.3f, true}, {"once over", 0.5f, false}};
+  for (const Check& c : checks) {
+    SCOPED_TRACE(c.what);
+    const bool pause = std::string(c.what) == "paused";
+    if (pause) gc.PauseGame();
     world.StepSeconds(c.wait);
+    if (pause) gc.UnpauseGame();
     EXPECT_EQ(line.find(prize) != std::string::npos, c.shown) << line;
   }
 }
