@@ -313,6 +313,18 @@ bool AudioMixer::IsPlaying(const AudioSource& source) const {
   return channel && !channel->paused && (channel->main || !channel->oneShots.empty());
 }
 
+bool AudioMixer::IsPlayingClip(const AudioSource& source) const {
+  std::lock_guard lock(mutex_);
+  const Channel* channel = Find(source);
+  return channel && !channel->paused && channel->main;
+}
+
+bool AudioMixer::IsPaused(const AudioSource& source) const {
+  std::lock_guard lock(mutex_);
+  const Channel* channel = Find(source);
+  return channel && channel->paused && (channel->main || !channel->oneShots.empty());
+}
+
 float AudioMixer::Time(const AudioSource& source) const {
   std::lock_guard lock(mutex_);
   const Channel* channel = Find(source);

@@ -116,6 +116,8 @@ class AudioMixer : public Subsystem {
   void Pause(const AudioSource& source, bool paused);
   void Stop(const AudioSource& source);
   bool IsPlaying(const AudioSource& source) const;
+  bool IsPlayingClip(const AudioSource& source) const;
+  bool IsPaused(const AudioSource& source) const;
   float Time(const AudioSource& source) const;
   void SetTime(const AudioSource& source, float seconds);
   void OutputData(const AudioSource& source, float* samples, int channel) const;

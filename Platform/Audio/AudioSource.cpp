@@ -44,6 +44,8 @@ void AudioSource::Stop() {
 }
 
 bool AudioSource::isPlaying() const { return isActiveAndEnabled() && Mixer().IsPlaying(*this); }
+bool AudioSource::isPlayingClip() const { return isActiveAndEnabled() && Mixer().IsPlayingClip(*this); }
+bool AudioSource::isPaused() const { return isActiveAndEnabled() && Mixer().IsPaused(*this); }
 float AudioSource::time() const { return isActiveAndEnabled() ? Mixer().Time(*this) : 0.0f; }
 void AudioSource::SetTime(float seconds) {
   if (isActiveAndEnabled()) Mixer().SetTime(*this, seconds);

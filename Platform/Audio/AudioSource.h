@@ -34,6 +34,10 @@ class AudioSource : public Component {
 
   // True while the clip or any one-shot sounds (not while paused).
   bool isPlaying() const;
+  // True while the clip sounds, whatever one-shots do (not while paused).
+  bool isPlayingClip() const;
+  // True while paused with the clip or a one-shot held, to go on at UnPause.
+  bool isPaused() const;
   // Seconds into the clip; when nothing plays, setting it chooses where the next Play starts.
   float time() const;
   void SetTime(float seconds);

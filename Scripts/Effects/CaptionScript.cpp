@@ -40,9 +40,15 @@ void CaptionScript::OnDisable() {
 void CaptionScript::Update() {
   if (shown.empty()) return;
   const size_t before = shown.size();
-  for (Shown& s : shown) s.remaining -= Time::unscaledDeltaTime;
-  std::erase_if(shown, [](const Shown& s) {
-    return !s.source || !s.source->isPlaying() || (!s.endless && s.remaining <= 0);
+  // A paused line waits with its sound (the pause menu holds every voice), its time held.
+  const auto paused = [](const Shown& s) { return s.source && s.source->isPaused(); };
+  for (Shown& s : shown)
+    if (!paused(s)) s.remaining -= Time::unscaledDeltaTime;
+  // A played clip's line ends with that clip, though one-shots may keep its source sounding.
+  std::erase_if(shown, [&](const Shown& s) {
+    if (paused(s)) return false;
+    return !s.source || !(s.oneShot ? s.source->isPlaying() : s.source->isPlayingClip()) ||
+           (!s.endless && s.remaining <= 0);
   });
   if (shown.size() != before) Show();
 }
@@ -58,7 +64,11 @@ void CaptionScript::Heard(const SoundEvent& event) {
   });
   shown.push_back({Ref<AudioSource>(const_cast<AudioSource*>(event.source)), event.oneShot, *caption, event.length,
                    event.length <= 0});
-  if (maxLines > 0 && shown.size() > static_cast<size_t>(maxLines)) shown.erase(shown.begin());
+  // Over the limit, the oldest sound no one says makes room; a voice keeps its line while heard.
+  if (maxLines > 0 && shown.size() > static_cast<size_t>(maxLines)) {
+    const auto sound = std::find_if(shown.begin(), shown.end(), [](const Shown& s) { return s.caption.speaker.empty(); });
+    if (sound != shown.end()) shown.erase(sound);
+  }
   Show();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The captions line at the bottom of the screen: while the "Captions" option is on, every clip with
 // a caption (see Caption.h) that starts within hearing shows "speaker: words" for as long as it
-// plays, the newest last, a few at a time. A clip that began before the script started (a voice
+// plays, the newest last. Beyond `maxLines` the oldest sound that no one says gives way; what is
+// said keeps its line as long as it is heard. A clip that began before the script started (a voice
 // playing as the scene comes up) is shown for what is left of it.
 #include <optional>
 #include <string>

@@ -1,6 +1,7 @@
 #pragma once
 // Placed in every scene: when the window is refused the whole display, switches the fullscreen
-// option off, so no scene asks for it again, and says so on screen for a few seconds.
+// option off, so no scene asks for it again, and says so on screen for a few seconds of real time,
+// in whichever scenes they pass.
 #include "Platform/Core/Component.h"
 #include "Platform/Core/SceneObject.h"
 
@@ -12,9 +13,6 @@ class WindowModeNotice : public Component {
   float shownFor = 6;       // real seconds
 
   void Update() override;
-
- private:
-  float left = 0;
 };
 
 }  // namespace zudav

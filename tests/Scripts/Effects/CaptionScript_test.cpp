@@ -8,6 +8,7 @@
 #include "Platform/Core/SceneObject.h"
 #include "Platform/Prefs/Prefs.h"
 #include "Platform/UI/Text.h"
+#include "Scripts/GameFlow/GameControllerScript.h"
 #include "support/TempDirectory.h"
 #include "support/TestWorld.h"
 
@@ -130,6 +131,28 @@ TEST_F(Captions, StopWithTheirSourceAndStackTheNewestLast) {
   EXPECT_EQ(shown(), "");
 }
 
+// A line stays while it is heard: more sounds than lines push out the oldest sound no one says, and
+// a played clip's line goes with that clip even while a one-shot keeps the source sounding.
+TEST_F(Captions, AVoiceKeepsItsLineWhileHeardAndAStoppedClipLosesItsOwn) {
+  for (const char* sound : {"Knock", "Bell", "Steps"})
+    Write(std::string("Sounds/") + sound + ".caption.json", std::string(R"({"text": "[)") + sound + "]\"}");
+  Start(true);
+  AudioSource& source = speaker();
+  source.PlayOneShot(Clip("Sounds/Line.wav"));
+  for (const char* sound : {"Knock", "Bell", "Steps"}) source.PlayOneShot(Clip(std::string("Sounds/") + sound + ".wav"));
+  world.Step();
+  EXPECT_EQ(shown(), "<color=#ffd24d>Mr. Velko:</color> Find my notebooks.\n[Bell]\n[Steps]");
+
+  world.StepSeconds(1.1f);
+  source.clip = Clip("Sounds/Line.wav");
+  source.Play();
+  world.Step();
+  source.Stop();  // as a voice cut short for the next one, said at once
+  source.PlayOneShot(Clip("Sounds/Far.wav"));
+  world.Step();
+  EXPECT_EQ(shown(), "[Footsteps]");
+}
+
 TEST_F(Captions, ABrokenCaptionFileIsWarnedAboutOnceAndShowsNothing) {
   Start(true);
   for (int i = 0; i < 3; ++i) speaker().PlayOneShot(Clip("Sounds/Broken.wav"));
@@ -152,6 +175,36 @@ TEST(CaptionsInTheSchool, TheWelcomeSaidAsTheGameStartsIsShown) {
   world.Step(2);
   EXPECT_EQ(world.Object("Captions").GetComponent<Text>()->text.rfind("<color=#ffd24d>Mr. Velko:</color> Hello", 0), 0u);
   EXPECT_TRUE(world.Object("CaptionPanel").activeSelf());
+}
+
+// The prize line for the first notebook (7.9 s) shows for as long as it is heard, said as the
+// learning game closes, over the welcome and the school's other sounds, and through a pause.
+TEST(CaptionsInTheSchool, TheFirstNotebooksLineShowsWhileItIsHeard) {
+  test::TestWorld world;
+  Prefs::SetInt("Captions", 1);
+  Prefs::SetString("CurrentMode", "story");
+  world.engine().LoadSceneNow("School");
+  world.StepSeconds(2);
+  auto& gc = *FindObjectOfType<GameControllerScript>();
+  gc.CollectNotebook();
+  gc.DeactivateLearningGame(nullptr);
+  const std::string prize = "<color=#ffd24d>Mr. Velko:</color> Very good. You found a notebook.";
+  const std::string& line = world.Object("Captions").GetComponent<Text>()->text;
+  struct Check {
+    const char* what;
+    float wait;  // seconds since the last check
+    bool shown;
+  };
+  const Check checks[] = {{"at once", 0.1f, true}, {"after 2.3 s", 2.2f, true}, {"paused", 3, true},
+                          {"at 7.6 s heard", 5.3f, true}, {"once over", 0.5f, false}};
+  for (const Check& c : checks) {
+    SCOPED_TRACE(c.what);
+    const bool pause = std::string(c.what) == "paused";
+    if (pause) gc.PauseGame();
+    world.StepSeconds(c.wait);
+    if (pause) gc.UnpauseGame();
+    EXPECT_EQ(line.find(prize) != std::string::npos, c.shown) << line;
+  }
 }
 
 }  // namespace

@@ -235,17 +235,24 @@ TEST(Options, FullscreenThatWasRefusedIsUntickedAndToldOnce) {
   EXPECT_EQ(world.prefs().GetInt("Fullscreen"), 0);
   EXPECT_FALSE(Screen::fullScreen);
   EXPECT_TRUE(notice.activeSelf());
-  world.StepSeconds(5.5f);
-  EXPECT_TRUE(notice.activeSelf());
+  const auto noticeShown = [&] {
+    return world.Object("WindowNotice").transform().Find("windowNoticeBack")->gameObject().activeSelf();
+  };
+  world.StepSeconds(3);
+  world.engine().LoadSceneNow("MainMenu");
+  world.Step();
+  EXPECT_TRUE(noticeShown()) << "said on in the next scene";
+  world.StepSeconds(2.5f);
+  EXPECT_TRUE(noticeShown());
   world.StepSeconds(1);
-  EXPECT_FALSE(notice.activeSelf());
+  EXPECT_FALSE(noticeShown());
 
   for (const char* scene : {"MainMenu", "School"}) {
     SCOPED_TRACE(scene);
     world.engine().LoadSceneNow(scene);
     world.Step(2);
     EXPECT_FALSE(Screen::fullScreen) << "not asked for again";
-    EXPECT_FALSE(world.Object("WindowNotice").transform().Find("windowNoticeBack")->gameObject().activeSelf());
+    EXPECT_FALSE(noticeShown());
   }
 }
 
