@@ -1,6 +1,8 @@
 // The school's HUD at every interface size and height, on every common shape of screen and in
 // each language: with every text it can show at once filled with its longest words, no two of
 // its texts and marks meet and none leaves the screen; paused, the panel hides what lies under it.
+// Headless, but among the render tests: the font library keeps memory to the end of the process,
+// which the sanitized build would report.
 #include <gtest/gtest.h>
 
 #include <algorithm>
