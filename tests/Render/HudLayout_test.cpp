@@ -212,7 +212,7 @@ TEST_F(HudLayout, NoTwoTextsMeetAndNoneLeavesTheScreen) {
 
           FillEverything(world);
           ExpectApart(Visible(world), screen, where + "with everything shown, ");
-          for (const char* entry : {"jumpTexts", "detentionText"})
+          for (const char* entry : {"keyHint", "jumpTexts", "detentionText"})
             EXPECT_FALSE(Waits(world, entry)) << where << entry << " waits for room with everything shown";
 
           // Paused: the panel is drawn over the rest of the HUD, hides it and holds its own words.
