@@ -45,7 +45,7 @@ def add_captions(canvas, low=(0, 0), high=(1, 0), offset_min=(120, 94), offset_m
 def build(s, pace):
     """The HUD in five places that never meet on a canvas of at least MINIMUM units: the count at
     the top left, the items and their name at the top right, the aiming mark in the middle with a
-    column of passing words above it (the rope's count, the detention, the countdown, a key hint, the
+    column of passing words above it (a key hint, the rope's count, the detention, the countdown, the
     notebook's message, the objective), and at the bottom, which the height option lifts, the stamina
     bar with its words on the left half and the captions on the right half."""
     h = Hud()
@@ -129,11 +129,12 @@ def build(s, pace):
     h.jump_rope.add("JumpRopeScript", jumpCount=Ref(jumps, "Text"), rope=Ref(rope, "Animator"),
                     cs=Ref(s.camera, "CameraScript"), ps=Ref(s.player, "PlayerScript"),
                     playtime=Ref(s.playtime, "PlaytimeScript"))
-    # The most important first: what holds the player now, then what is coming, then what was done.
-    # On the largest interface of a wide screen the column is short: its words may shrink to 0.4,
-    # still over 20 pixels high there, before the last of them wait.
+    # The most important first: a key hint, which is shown once a profile and so must never wait;
+    # what holds the player now, then what is coming, then what was done. On the largest interface
+    # of a wide screen the column is short: its words may shrink to 0.4, still over 20 pixels high
+    # there, before the last of them wait.
     column.add("ColumnLayout", entries=[Ref(o, "RectTransform")
-                                        for o in (jump_texts, h.detention, anchor, h.hint, h.message, objective)],
+                                        for o in (h.hint, jump_texts, h.detention, anchor, h.message, objective)],
                smallest=0.4)
 
     # The right half of the bottom, clear of the aiming mark and of the stamina's words.

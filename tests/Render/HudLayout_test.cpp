@@ -1,6 +1,8 @@
 // The school's HUD at every interface size and height, on every common shape of screen and in
 // each language: with every text it can show at once filled with its longest words, no two of
 // its texts and marks meet and none leaves the screen; paused, the panel hides what lies under it.
+// Headless, but among the render tests: the font library keeps memory to the end of the process,
+// which the sanitized build would report.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -210,7 +212,7 @@ TEST_F(HudLayout, NoTwoTextsMeetAndNoneLeavesTheScreen) {
 
           FillEverything(world);
           ExpectApart(Visible(world), screen, where + "with everything shown, ");
-          for (const char* entry : {"jumpTexts", "detentionText"})
+          for (const char* entry : {"keyHint", "jumpTexts", "detentionText"})
             EXPECT_FALSE(Waits(world, entry)) << where << entry << " waits for room with everything shown";
 
           // Paused: the panel is drawn over the rest of the HUD, hides it and holds its own words.
