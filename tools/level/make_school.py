@@ -76,8 +76,9 @@ PACE_PATHS = {
 # The difficulties: Normal is the pace above, which the scene holds; Easy and Hard change these of
 # its values (the reasons are in docs/SCHOOL.md, with the bot's measures of each).
 DIFFICULTIES = {
-    # A slower teacher and a longer bar: a player who flees, without items, gets away.
-    "easy": {"VELKO_SPEED": 7.0, "MAX_STAMINA": 200.0},
+    # Every hunter slower still and a longer bar: a player who flees, without items, gets away.
+    "easy": {"MAX_STAMINA": 200.0, "VELKO_SPEED": 6.5, "PRINCIPAL_SPEED": 8.5, "PLAYTIME_SPEED": 8.0,
+             "PLAYTIME_RUN": 10.0, "FIRST_PRIZE_NORMAL": 7.0, "FIRST_PRIZE_RUN": 10.0},
     "normal": {},
     # The school as it was first tuned: every hunter but Crafters faster than a walk, Playtime,
     # the principal and First Prize faster than a run.
