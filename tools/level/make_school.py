@@ -29,24 +29,27 @@ from scene import command_line, Asset, Obj, Ref, Writer, write_prefab, write_sce
 
 
 class Pace:
-    """How fast everything moves, and why: the chase has to be winnable and never safe.
+    """How fast everything moves, and why: the chase has to be winnable and never safe. These are
+    Normal's values; Easy and Hard change some of them (DIFFICULTIES below).
 
-    Walking is 10 units a second and running 16; a full bar of 100 stamina runs for 5 s and
-    refills in 5 s. The teacher moves at 11.5 once it may chase: it gains on a walking player and
-    loses on a running one, so a player who spends stamina well can always break away, while one
-    who walks, or runs dry in a long hallway, is caught. It waits 15 s after the chase begins (the
-    countdown shows the same 15): time to leave the room and get round a corner or two. Every
-    hand-opened door and swinging door tells it where the player is, so the rooms, where the
-    notebooks are, are where it finds you.
-    The principal (18) outruns the player once angry, so running where he can see it costs a
-    detention; Playtime walks at 15 and runs at 20; First Prize cruises at 12 and charges at 30
-    after turning on the spot; the sweeper drives at 25 on its outings.
+    Walking is 10 units a second and running 16; a full bar of 150 stamina runs for 7.5 s and
+    refills in 7.5 s. The teacher moves at 8.5 once it may chase: slower than a walk, so it catches
+    a player who comes its way, stands in a room it was called to or is held, not one who keeps
+    moving away; a player who walks into it, or dawdles in rooms, is caught within a minute or two.
+    It waits 15 s after the chase begins (the countdown shows the same 15): time to leave the room
+    and get round a corner or two. Every hand-opened door and swinging door tells it where the
+    player is, so the rooms, where the notebooks are, are where it finds you.
+    The principal (9.5) walks a little slower than the player, so a detention comes to a player
+    who stops or comes towards him while he is angry; Playtime walks at 10 and runs at 12, so a
+    player who runs from her view gets away; First Prize cruises at 8 and charges at 12 after
+    turning on the spot, so its turn is time enough to run; the sweeper drives at 25 on its outings.
+    Faster hunters, as in Hard, catch the careful bot in nearly every game (docs/SCHOOL.md).
     """
-    WALK_SPEED, RUN_SPEED, MAX_STAMINA = 10.0, 16.0, 100.0
-    VELKO_SPEED, VELKO_WAIT = 11.5, 15.0
-    PRINCIPAL_SPEED = 18.0
-    PLAYTIME_SPEED, PLAYTIME_RUN = 15.0, 20.0
-    FIRST_PRIZE_NORMAL, FIRST_PRIZE_RUN, FIRST_PRIZE_TURN = 12.0, 30.0, 120.0
+    WALK_SPEED, RUN_SPEED, MAX_STAMINA = 10.0, 16.0, 150.0
+    VELKO_SPEED, VELKO_WAIT = 8.5, 15.0
+    PRINCIPAL_SPEED = 9.5
+    PLAYTIME_SPEED, PLAYTIME_RUN = 10.0, 12.0
+    FIRST_PRIZE_NORMAL, FIRST_PRIZE_RUN, FIRST_PRIZE_TURN = 8.0, 12.0, 120.0
     SWEEPER_SPEED = 25.0
     CRAFTERS_SPEED = 10.0
     NOTEBOOK_REACH = 10.0    # notebooks are taken from closer than this
@@ -75,9 +78,14 @@ PACE_PATHS = {
 # The difficulties: Normal is the pace above, which the scene holds; Easy and Hard change these of
 # its values (the reasons are in docs/SCHOOL.md, with the bot's measures of each).
 DIFFICULTIES = {
-    "easy": {},
+    # Every hunter slower still and a longer bar: a player who flees, without items, gets away.
+    "easy": {"MAX_STAMINA": 200.0, "VELKO_SPEED": 6.5, "PRINCIPAL_SPEED": 8.5, "PLAYTIME_SPEED": 8.0,
+             "PLAYTIME_RUN": 10.0, "FIRST_PRIZE_NORMAL": 7.0, "FIRST_PRIZE_RUN": 10.0},
     "normal": {},
-    "hard": {},
+    # The school as it was first tuned: every hunter but Crafters faster than a walk, Playtime,
+    # the principal and First Prize faster than a run.
+    "hard": {"MAX_STAMINA": 100.0, "VELKO_SPEED": 11.5, "PRINCIPAL_SPEED": 18.0, "PLAYTIME_SPEED": 15.0,
+             "PLAYTIME_RUN": 20.0, "FIRST_PRIZE_NORMAL": 12.0, "FIRST_PRIZE_RUN": 30.0},
 }
 
 

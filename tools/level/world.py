@@ -109,6 +109,13 @@ def _spread(cells, avoid, count):
     return chosen
 
 
+# Cells from its door a notebook lies at most, where the room has room for that: far enough in that
+# it is taken from inside the room, near enough that a large room is no trap. At the far wall of the
+# largest rooms (seven cells in) the way in and out took the time the teacher, called by the door,
+# needed to come, and more catches came there than anywhere else.
+NOTEBOOK_DEPTH = 4.5
+
+
 def notebooks(s):
     p = s.plan
     rooms = p.rooms()
@@ -120,7 +127,8 @@ def notebooks(s):
         if p.room_kind(room) != "classroom":
             raise ValueError(f"notebooks in {room}, which is no classroom")
         door = s.room_doors[room][1].cell
-        for cell in _spread(rooms[room], door, count):
+        near = [c for c in rooms[room] if math.dist(c, door) <= NOTEBOOK_DEPTH]
+        for cell in _spread(near if len(near) >= 2 * count else rooms[room], door, count):
             # Until pictures turn to the camera by themselves, each is turned to be read from the
             # door: a sprite reads right looked at along its forward, which points into the room.
             yaw = math.degrees(math.atan2(cell[1] - door[1], door[0] - cell[0]))

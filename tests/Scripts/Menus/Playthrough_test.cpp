@@ -86,7 +86,7 @@ TEST_F(PlaythroughTest, AStoryGameFromTheMenuToTheChaseAndBack) {
   Hold(KeyCode::W, kSecond);
   world.Key(KeyCode::LeftShift, false);
   EXPECT_NEAR(Player().transform().position().z - startZ, 36, 1.5);  // running is faster
-  EXPECT_LT(Gc().player->stamina, 100);
+  EXPECT_LT(Gc().player->stamina, Gc().player->maxStamina);
 
   for (int n = 1; n <= 3; ++n) {
     CollectANotebook();
