@@ -82,6 +82,7 @@ void Window::BeginFrame(bool allowVSync) {
 namespace {
 // The window's size as the X server has it; false where that cannot be asked (not X11). Xlib is
 // SDL's to load: it is looked up in the library SDL already has, not linked.
+#ifdef SDL_VIDEO_DRIVER_X11
 bool ServerSize(SDL_Window* window, int& width, int& height) {
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
@@ -98,6 +99,9 @@ bool ServerSize(SDL_Window* window, int& width, int& height) {
   height = static_cast<int>(h);
   return true;
 }
+#else
+bool ServerSize(SDL_Window*, int&, int&) { return false; }  // an SDL without X11 (the browser's)
+#endif
 }  // namespace
 
 // Without a window manager that offers fullscreen (a bare X server), SDL takes the display's size
