@@ -46,11 +46,12 @@ struct WindowRun {
       : options(options), session(session), window(Window::Open(WindowOptionsOf(options))),
         render(session.engine().Get<RenderWorld>()),
         input(session.engine().Get<InputSystem>().AddDevice<SdlInputDevice>()) {
+    session.engine().Get<AudioMixer>().UseSoundCard();  // without one the mixer says so and runs silent
+    last = Clock::now() - std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(options.dt));
+    // Last: from here on the destructor is what takes the device away again.
     auto device = std::make_unique<GlDevice>([this] { window->Swap(); });
     gl = device.get();
     render.UseDevice(std::move(device));
-    session.engine().Get<AudioMixer>().UseSoundCard();  // without one the mixer says so and runs silent
-    last = Clock::now() - std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(options.dt));
   }
   // The device's OpenGL objects go before the window's context does, however the run ends (a
   // frame that throws, as a runner script's error does).

@@ -17,7 +17,7 @@ endforeach()
 
 # Exceptions are the game's way of reporting bad data; WebAssembly's own kind keeps them cheap.
 # libc++ 13 keeps the coroutine library under std::experimental (Platform/Core/Coroutine.h).
-add_compile_options(-fwasm-exceptions -Wno-deprecated-experimental-coroutine)
+add_compile_options(-fwasm-exceptions -Wno-deprecated-experimental-coroutine -Wno-dollar-in-identifier-extension)
 add_link_options(-fwasm-exceptions)
 
 set(lib ${ZUDAV_WEB_PREFIX}/lib)
@@ -52,6 +52,8 @@ function(zudav_web_package target)
       -sENVIRONMENT=web -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sALLOW_MEMORY_GROWTH=1
       -sINITIAL_MEMORY=134217728 -sFORCE_FILESYSTEM=1 -lidbfs.js
       -sEXPORTED_RUNTIME_METHODS=[FS,IDBFS,addRunDependency,removeRunDependency]
+      # SDL's sound starts the browser's audio on the first touch, click or key with this.
+      -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/Platform/Web/library-functions.json
       --pre-js ${CMAKE_SOURCE_DIR}/Platform/Web/storage.js)
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/Platform/Web/storage.js)
 endfunction()

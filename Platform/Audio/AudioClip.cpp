@@ -144,6 +144,11 @@ std::shared_ptr<AudioClip> AudioClip::DecodeOgg(const std::string& bytes, const 
 namespace {
 
 std::shared_ptr<Asset> LoadClip(const std::string& path) {
+  // A package may ship its sounds compressed: "X.wav" is then read from "X.ogg" (the web build's).
+  if (path.ends_with(".wav") && !Assets::Exists(path)) {
+    const std::string ogg = path.substr(0, path.size() - 4) + ".ogg";
+    if (Assets::Exists(ogg)) return AudioClip::DecodeOgg(Assets::ReadText(ogg), ogg);
+  }
   if (!Assets::Exists(path)) throw AssetError("sound \"" + path + "\" not found under " + Assets::root());
   if (path.ends_with(".wav")) return AudioClip::DecodeWav(Assets::ReadText(path), path);
   if (path.ends_with(".ogg")) return AudioClip::DecodeOgg(Assets::ReadText(path), path);

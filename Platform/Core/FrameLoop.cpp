@@ -2,6 +2,9 @@
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
+
+#include <cstdio>
+#include <exception>
 #endif
 
 namespace zudav {
@@ -13,11 +16,17 @@ struct Loop {
   std::function<void()> finish;
 };
 
+// A frame that throws ends the game as it ends the desktop's run: with the error on stderr.
 void Step(void* data) {
   auto* loop = static_cast<Loop*>(data);
-  if (loop->frame()) return;
-  emscripten_cancel_main_loop();
-  loop->finish();
+  try {
+    if (loop->frame()) return;
+    emscripten_cancel_main_loop();
+    loop->finish();
+  } catch (const std::exception& e) {
+    emscripten_cancel_main_loop();
+    std::fprintf(stderr, "zudav: %s\n", e.what());
+  }
   delete loop;
   EM_ASM({ if (Module.onGameEnded) Module.onGameEnded(); });
 }

@@ -94,6 +94,8 @@ void OptionsManager::Update() {
   }
 }
 
+void OptionsManager::OnDisable() { Prefs::Save(); }
+
 void OptionsManager::ShowFrameRate() {
   if (!frameRateText) return;
   const int32_t cap = settings::Get(settings::kFrameRateCap);

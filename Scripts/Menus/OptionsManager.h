@@ -3,7 +3,8 @@
 // controls when it starts and writes the controls back every frame. On a store that never held the
 // options it only marks them set, so the controls' authored values become the stored defaults.
 // The optional controls beyond those (volumes, window mode, captions, frame-rate cap) work the same
-// way, and a change to them takes effect at once.
+// way, and a change to them takes effect at once. Closing the screen saves the store, so that the
+// options outlive a game that never quits (a browser's page that is closed or reloaded).
 #include <cstdint>
 
 #include "Platform/Core/Component.h"
@@ -33,6 +34,7 @@ class OptionsManager : public Component {
 
   void Start() override;
   void Update() override;
+  void OnDisable() override;
 
  private:
   void ShowFrameRate();
