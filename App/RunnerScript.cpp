@@ -132,6 +132,15 @@ ScriptCommand ParseLine(Reader& r, int line) {
     const float x = Number<float>(r.Word("x"), "a number");
     const float y = Number<float>(r.Word("y"), "a number");
     command.action = InputCommand{PointerCommand{{x, y}}};
+  } else if (verb == "touch") {
+    const auto finger = Number<int64_t>(r.Word("a finger number"), "a finger number");
+    const std::string phase = r.Word("down, move or up");
+    if (phase != "down" && phase != "move" && phase != "up")
+      throw LineError("expected down, move or up, not \"" + phase + "\"");
+    const float x = Number<float>(r.Word("x"), "a number");
+    const float y = Number<float>(r.Word("y"), "a number");
+    const TouchPhase p = phase == "down" ? TouchPhase::Down : phase == "move" ? TouchPhase::Move : TouchPhase::Up;
+    command.action = InputCommand{TouchCommand{finger, p, {x, y}}};
   } else if (verb == "set") {
     PropertyPath path = Checked(PropertyPath::Value, r.Path(false));
     const std::string value = r.Rest();
@@ -146,7 +155,7 @@ ScriptCommand ParseLine(Reader& r, int line) {
   } else if (verb == "watch") {
     command.action = WatchCommand{Checked(PropertyPath::Value, r.Path(true))};
   } else {
-    throw LineError("unknown command \"" + verb + "\" (key, button, axis, pointer, set, call or watch)");
+    throw LineError("unknown command \"" + verb + "\" (key, button, axis, pointer, touch, set, call or watch)");
   }
   r.End();
   return command;

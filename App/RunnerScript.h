@@ -4,6 +4,7 @@
 //   <frame> button <Fire1|Fire2|Run> down|up
 //   <frame> axis "<Mouse X|Mouse ScrollWheel|Forward|Strafe>" <value>
 //   <frame> pointer <x> <y>
+//   <frame> touch <finger> down|move|up <x> <y>     (pixels from the bottom-left corner)
 //   <frame> set <PATH> <json value>
 //   <frame> call <PATH> [json argument]
 //   <frame> watch <PATH>

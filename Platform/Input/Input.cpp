@@ -46,6 +46,10 @@ float Input::GetAxisRaw(const std::string& name) { return GetAxis(name); }
 
 Vector2 Input::mousePosition() { return System().pointer(); }
 
+bool Input::GetTouchButton(std::string_view name) { return System().touch().Held(name); }
+Vector2 Input::touchStick() { return System().touch().stick(); }
+bool Input::touchControlsShown() { return System().touch().shown(); }
+
 CursorLockMode Input::lockState() { return System().lockState; }
 void Input::SetLockState(CursorLockMode mode) { System().lockState = mode; }
 bool Input::cursorVisible() { return System().cursorVisible; }

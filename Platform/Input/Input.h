@@ -2,6 +2,7 @@
 // What the game asks of its input: keys by key code (mouse and gamepad buttons included), named
 // buttons and axes, the pointer and the cursor. Answers hold for the whole frame.
 #include <string>
+#include <string_view>
 
 #include "Platform/Core/Math.h"
 #include "Platform/Input/InputDevice.h"
@@ -29,6 +30,13 @@ struct Input {
   static float GetAxisRaw(const std::string& name);
 
   static Vector2 mousePosition();  // pixels from the bottom-left corner
+
+  // The on-screen touch controls (TouchControls.h): a button target of this name is held; the
+  // stick's deflection (x sideways, y forward); whether the controls show (a finger touched the
+  // screen since a key or the mouse was last used).
+  static bool GetTouchButton(std::string_view name);
+  static Vector2 touchStick();
+  static bool touchControlsShown();
 
   static CursorLockMode lockState();
   static void SetLockState(CursorLockMode mode);

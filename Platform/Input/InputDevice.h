@@ -10,6 +10,7 @@
 namespace zudav {
 
 enum class CursorLockMode { None, Locked, Confined };
+enum class TouchPhase { Down, Move, Up };
 
 class InputFeed {
  public:
@@ -22,6 +23,8 @@ class InputFeed {
   // Kept until the device sets it again; a per-frame amount (mouse motion) is reset by its device.
   virtual void SetAxis(InputAxis axis, float value) = 0;
   virtual void SetPointer(Vector2 pixelsFromBottomLeft) = 0;
+  // A finger landing, moving or leaving the screen; `finger` tells the fingers of one touch apart.
+  virtual void Touch(int64_t finger, TouchPhase phase, Vector2 pixelsFromBottomLeft) = 0;
   // The number of the frame being formed (Time::frameCount once the frame has begun).
   virtual uint64_t frame() const = 0;
 };

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "Platform/Core/Screen.h"
 #include "Platform/Core/Time.h"
 
 namespace zudav {
@@ -14,16 +15,21 @@ void InputSystem::BeginFrame() {
   for (size_t b = 0; b < buttons_.size(); ++b) buttons_[b] = buttons_[b] && !releaseButtons_[b];
   releaseButtons_.fill(false);
 
+  touch_.BeginPoll();
   for (auto& device : devices_) device->Poll(*this);
+  touch_.EndPoll(playing(), Screen::height);
+  for (int a = 0; a < kInputAxisCount; ++a)
+    if (const auto value = touch_.AxisReport(static_cast<InputAxis>(a))) axes_[a] = *value;
 
   current_.keys = keys_;
   current_.any = keys_.any();
   bool buttonWentDown = false;
   for (int b = 0; b < kInputButtonCount; ++b) {
     const auto button = static_cast<InputButton>(b);
-    current_.buttons[b] = buttons_[b] || AnyHeld( ButtonKeys(button));
-    current_.any = current_.any || buttons_[b];
-    buttonWentDown = buttonWentDown || (buttons_[b] && !previous_.buttons[b]);
+    const bool direct = buttons_[b] || touch_.Held(InputButtonName(button));
+    current_.buttons[b] = direct || AnyHeld(ButtonKeys(button));
+    current_.any = current_.any || direct;
+    buttonWentDown = buttonWentDown || (direct && !previous_.buttons[b]);
   }
   anyKeyDown_ = (current_.keys & ~previous_.keys).any() || buttonWentDown;
 
@@ -36,6 +42,20 @@ void InputSystem::BeginFrame() {
 }
 
 void InputSystem::SetKey(KeyCode key, bool down) {
+  if (down) touch_.OtherInputUsed();
+  PressKey(key, down);
+}
+
+void InputSystem::SetPointer(Vector2 position) {
+  touch_.OtherInputUsed();
+  pointer_ = position;
+}
+
+void InputSystem::Touch(int64_t finger, TouchPhase phase, Vector2 position) {
+  touch_.Touch(finger, phase, position, playing());
+}
+
+void InputSystem::PressKey(KeyCode key, bool down) {
   if (!InRange(key)) return;
   const auto k = static_cast<size_t>(key);
   if (down) {

@@ -1,7 +1,7 @@
 #pragma once
 // The input of the current frame, formed at its start from every device: keys held, gone down and
 // gone up by key code, the named buttons and axes, the pointer, and the cursor state that the
-// window applies.
+// window applies. Fingers go to the touch layer, which adds its buttons and axes to the frame's.
 #include <array>
 #include <bitset>
 #include <memory>
@@ -9,11 +9,14 @@
 
 #include "Platform/Core/Subsystem.h"
 #include "Platform/Input/InputDevice.h"
+#include "Platform/Input/TouchControls.h"
 
 namespace zudav {
 
-class InputSystem : public Subsystem, private InputFeed {
+class InputSystem : public Subsystem, private InputFeed, private TouchPointer {
  public:
+  InputSystem() : touch_(*this) {}
+
   template <class T, class... Args>
   T& AddDevice(Args&&... args) {
     auto device = std::make_unique<T>(std::forward<Args>(args)...);
@@ -36,6 +39,9 @@ class InputSystem : public Subsystem, private InputFeed {
   float Axis(InputAxis a) const { return axisValues_[Index(a)]; }
 
   Vector2 pointer() const { return pointer_; }
+
+  TouchControls& touch() { return touch_; }
+  const TouchControls& touch() const { return touch_; }
 
   CursorLockMode lockState = CursorLockMode::None;
   bool cursorVisible = true;
@@ -61,11 +67,18 @@ class InputSystem : public Subsystem, private InputFeed {
     return false;
   }
 
+  // From the devices: a key pressed or the mouse moved hides the touch controls.
   void SetKey(KeyCode key, bool down) override;
   void SetButton(InputButton button, bool down) override;
   void SetAxis(InputAxis axis, float value) override;
-  void SetPointer(Vector2 position) override { pointer_ = position; }
+  void SetPointer(Vector2 position) override;
+  void Touch(int64_t finger, TouchPhase phase, Vector2 position) override;
   uint64_t frame() const override;
+  // From the touch layer's finger that acts as the mouse.
+  void PointAt(Vector2 position) override { pointer_ = position; }
+  void PressPointer(bool down) override { PressKey(KeyCode::Mouse0, down); }
+  void PressKey(KeyCode key, bool down);
+  bool playing() const { return lockState == CursorLockMode::Locked; }
 
   std::vector<std::unique_ptr<InputDevice>> devices_;
   // What the devices report, kept between frames.
@@ -76,6 +89,7 @@ class InputSystem : public Subsystem, private InputFeed {
   std::bitset<kKeySpace> releaseKeys_;
   std::array<bool, kInputButtonCount> releaseButtons_{};
   Vector2 pointer_{0};
+  TouchControls touch_;
 
   FrameState current_, previous_;
   std::array<float, kInputAxisCount> axisValues_{};

@@ -9,6 +9,7 @@ struct Apply {
   void operator()(const ButtonCommand& c) const { feed.SetButton(c.button, c.down); }
   void operator()(const AxisCommand& c) const { feed.SetAxis(c.axis, c.value); }
   void operator()(const PointerCommand& c) const { feed.SetPointer(c.position); }
+  void operator()(const TouchCommand& c) const { feed.Touch(c.finger, c.phase, c.position); }
 };
 
 }  // namespace

@@ -24,7 +24,12 @@ struct AxisCommand {
 struct PointerCommand {
   Vector2 position;  // pixels from the bottom-left corner
 };
-using InputCommand = std::variant<KeyCommand, ButtonCommand, AxisCommand, PointerCommand>;
+struct TouchCommand {
+  int64_t finger;
+  TouchPhase phase;
+  Vector2 position;  // pixels from the bottom-left corner
+};
+using InputCommand = std::variant<KeyCommand, ButtonCommand, AxisCommand, PointerCommand, TouchCommand>;
 
 class ScriptedInputDevice : public InputDevice {
  public:

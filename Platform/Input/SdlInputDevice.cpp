@@ -101,7 +101,11 @@ int SdlInputDevice::ButtonNumberOf(SDL_GameControllerButton button) {
   }
 }
 
-SdlInputDevice::SdlInputDevice() { SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER); }
+SdlInputDevice::SdlInputDevice() {
+  SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
+  // Fingers are the touch layer's; SDL's mouse made from them would hide the touch controls.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+}
 
 SdlInputDevice::~SdlInputDevice() {
   for (auto& [id, pad] : pads_) SDL_GameControllerClose(pad.controller);
@@ -129,10 +133,12 @@ void SdlInputDevice::Handle(const SDL_Event& e) {
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
+      if (e.button.which == SDL_TOUCH_MOUSEID) break;  // a finger: the touch layer has it already
       if (const int b = MouseButtonIndex(e.button.button); b >= 0 && b < kMouseButtonCount)
         keys_.push_back({MouseButtonKey(b), e.type == SDL_MOUSEBUTTONDOWN});
       break;
     case SDL_MOUSEMOTION: {
+      if (e.motion.which == SDL_TOUCH_MOUSEID) break;
       mouseDx_ += float(e.motion.xrel);
       // Window points to drawn pixels, the origin moved to the bottom-left corner.
       int w = 1, h = 1;
@@ -140,6 +146,17 @@ void SdlInputDevice::Handle(const SDL_Event& e) {
       const float sx = float(Screen::width) / float(std::max(w, 1)), sy = float(Screen::height) / float(std::max(h, 1));
       pointer_ = Vector2(e.motion.x * sx, Screen::height - e.motion.y * sy);
       pointerMoved_ = true;
+      break;
+    }
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+      // SDL gives fractions of the window, y from the top.
+      const TouchPhase phase = e.type == SDL_FINGERDOWN ? TouchPhase::Down
+                               : e.type == SDL_FINGERUP ? TouchPhase::Up
+                                                        : TouchPhase::Move;
+      touches_.push_back({static_cast<int64_t>(e.tfinger.fingerId), phase,
+                          Vector2(e.tfinger.x * Screen::width, (1 - e.tfinger.y) * Screen::height)});
       break;
     }
     case SDL_MOUSEWHEEL:
@@ -227,6 +244,8 @@ void SdlInputDevice::Poll(InputFeed& feed) {
 
   for (const auto& [key, down] : keys_) feed.SetKey(key, down);
   keys_.clear();
+  for (const Finger& f : touches_) feed.Touch(f.id, f.phase, f.position);
+  touches_.clear();
   for (int b = 0; b < kInputButtonCount; ++b) {
     const bool held = namedHeld_[b] > 0;
     if (held != namedReported_[b]) feed.SetButton(static_cast<InputButton>(b), held);

@@ -11,7 +11,8 @@
 // JoystickMButtonN (M the pad's number from 1, by order of connection) and, by default, A
 // "Fire1", B "Fire2" and the left shoulder or the left trigger "Run" (the right trigger is "Fire1"
 // too). The cursor follows the input's lock state (locked: SDL's relative mouse mode) and
-// visibility.
+// visibility. Fingers (SDL's touch events) go to the input's touch layer; the mouse SDL makes of
+// them is ignored.
 #include <SDL.h>
 
 #include <array>
@@ -55,7 +56,13 @@ class SdlInputDevice : public InputDevice {
   void PadButton(const Pad& pad, int number, bool down);
   float Stick(SDL_GameControllerAxis axis) const;  // the strongest pad's, past the dead zone
 
+  struct Finger {
+    int64_t id;
+    TouchPhase phase;
+    Vector2 position;  // drawn pixels from the bottom-left corner
+  };
   std::vector<std::pair<KeyCode, bool>> keys_;  // in the order they happened
+  std::vector<Finger> touches_;
   float mouseDx_ = 0, wheel_ = 0;
   Vector2 pointer_{0};
   bool pointerMoved_ = false;

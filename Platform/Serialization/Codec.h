@@ -8,6 +8,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <typeinfo>
 #include <utility>
@@ -94,6 +95,14 @@ struct Codec<std::string> {
   }
   static Json Write(const std::string& v) { return v; }
 };
+
+// An enum written by name: `names` in the order of its values; `expected` tells a bad value's error.
+template <class E, size_t N>
+E ReadEnumName(const Json& j, const std::array<std::string_view, N>& names, const char* expected) {
+  for (size_t i = 0; i < N; ++i)
+    if (j.is_string() && j.get<std::string>() == names[i]) return static_cast<E>(i);
+  throw FieldError(expected);
+}
 
 template <int N>
 struct Codec<glm::vec<N, float, glm::defaultp>> {

@@ -63,12 +63,7 @@ Json Codec<FontStyle>::Write(const FontStyle& v) {
 }
 
 void Codec<TextAnchor>::Read(TextAnchor& out, const Json& j, ReadContext&) {
-  for (size_t i = 0; i < kAnchorNames.size(); ++i)
-    if (j.is_string() && j.get<std::string>() == kAnchorNames[i]) {
-      out = static_cast<TextAnchor>(i);
-      return;
-    }
-  throw FieldError("expected an alignment: UpperLeft, UpperCenter … LowerRight");
+  out = ReadEnumName<TextAnchor>(j, kAnchorNames, "expected an alignment: UpperLeft, UpperCenter … LowerRight");
 }
 
 Json Codec<TextAnchor>::Write(const TextAnchor& v) { return std::string(kAnchorNames[static_cast<size_t>(v)]); }

@@ -48,6 +48,24 @@ std::string FormatBinding(const InputBinding& binding) {
 
 std::string SaveKey(InputAction action) { return InputManager::SavePrefix + InputActionName(action); }
 
+// The touch controls hold an action by a button of its name, and the stick holds the movement
+// actions it leans towards: past half its travel, each within 67.5 degrees of its direction, so
+// that it walks the eight ways keys do.
+bool HeldByTouch(InputAction action) {
+  if (Input::GetTouchButton(InputActionName(action))) return true;
+  const Vector2 stick = Input::touchStick();
+  if (glm::length(stick) < 0.5f) return false;
+  const Vector2 unit = glm::normalize(stick);
+  constexpr float kLean = 0.38f;  // sin 22.5 degrees
+  switch (action) {
+    case InputAction::MoveForward: return unit.y > kLean;
+    case InputAction::MoveBackward: return unit.y < -kLean;
+    case InputAction::MoveRight: return unit.x > kLean;
+    case InputAction::MoveLeft: return unit.x < -kLean;
+    default: return false;
+  }
+}
+
 }  // namespace
 
 void InputManager::Awake() {
@@ -68,11 +86,12 @@ void InputManager::UpdateKeyStates() {
   updatedFrame_ = Time::frameCount;
   latest_ = 1 - latest_;
   KeyStates& current = keyStates_[latest_];
+  for (int i = 0; i < kInputActionCount; ++i) current[i] = HeldByTouch(static_cast<InputAction>(i));
   for (const auto& [action, binding] : KeyboardMapping) {
     const int index = static_cast<int>(action);
     if (index < 0 || index >= kInputActionCount) continue;
     // The secondary key counts only when the primary one is empty or not held.
-    current[index] = (binding.primaryKey != KeyCode::None && GetKeyState(binding.primaryKey)) ||
+    current[index] = current[index] || (binding.primaryKey != KeyCode::None && GetKeyState(binding.primaryKey)) ||
                      (binding.secondaryKey != KeyCode::None && GetKeyState(binding.secondaryKey));
   }
   UpdateSimulatedKeys();

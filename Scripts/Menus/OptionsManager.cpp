@@ -62,6 +62,8 @@ void OptionsManager::Start() {
   Load(effectsVolume, settings::kEffectsVolume, firstRun);
   Load(fullscreen, settings::kFullscreen, firstRun);
   Load(captions, settings::kCaptions, firstRun);
+  Load(touchSize, settings::kTouchSize, firstRun);
+  Load(touchOpacity, settings::kTouchOpacity, firstRun);
   if (frameRateCap && Loads(settings::kFrameRateCap.key, firstRun)) {
     // A cap set elsewhere (the console) that is none of the steps stays until the slider moves.
     if (const int32_t step = StepOf(settings::Get(settings::kFrameRateCap)); step >= 0)
@@ -80,6 +82,8 @@ void OptionsManager::Update() {
   changed |= Store(effectsVolume, settings::kEffectsVolume);
   changed |= Store(fullscreen, settings::kFullscreen);
   changed |= Store(captions, settings::kCaptions);
+  changed |= Store(touchSize, settings::kTouchSize);
+  changed |= Store(touchOpacity, settings::kTouchOpacity);
   if (frameRateCap) {
     const int32_t step = static_cast<int32_t>(std::lround(frameRateCap->value()));
     if (step != shownStep && step >= 0 && step < static_cast<int32_t>(std::size(kFrameRateCaps))) {
@@ -110,6 +114,8 @@ ZUDAV_REGISTER(OptionsManager) {
       .Field("masterVolume", &OptionsManager::masterVolume)
       .Field("musicVolume", &OptionsManager::musicVolume)
       .Field("effectsVolume", &OptionsManager::effectsVolume)
+      .Field("touchSize", &OptionsManager::touchSize)
+      .Field("touchOpacity", &OptionsManager::touchOpacity)
       .Field("fullscreen", &OptionsManager::fullscreen)
       .Field("captions", &OptionsManager::captions)
       .Field("frameRateCap", &OptionsManager::frameRateCap)

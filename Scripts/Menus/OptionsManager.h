@@ -2,9 +2,10 @@
 // The options screen: loads the stored mouse sensitivity, vibration and analog movement into its
 // controls when it starts and writes the controls back every frame. On a store that never held the
 // options it only marks them set, so the controls' authored values become the stored defaults.
-// The optional controls beyond those (volumes, window mode, captions, frame-rate cap) work the same
-// way, and a change to them takes effect at once. Closing the screen saves the store, so that the
-// options outlive a game that never quits (a browser's page that is closed or reloaded).
+// The optional controls beyond those (volumes, window mode, captions, frame-rate cap, the touch
+// controls' size and opacity) work the same way, and a change to them takes effect at once.
+// Closing the screen saves the store, so that the options outlive a game that never quits (a
+// browser's page that is closed or reloaded).
 #include <cstdint>
 
 #include "Platform/Core/Component.h"
@@ -28,6 +29,8 @@ class OptionsManager : public Component {
   Ref<Toggle> captions;
   Ref<Slider> frameRateCap;  // whole steps through kFrameRateCaps
   Ref<Text> frameRateText;   // names the chosen cap
+  Ref<Slider> touchSize;     // the touch controls' scale
+  Ref<Slider> touchOpacity;
 
   // The caps the slider steps through, frames a second; 0 is none.
   static constexpr int32_t kFrameRateCaps[] = {0, 30, 60, 120, 144};

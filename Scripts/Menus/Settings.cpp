@@ -9,6 +9,7 @@
 #include "Platform/Core/Engine.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Core/Screen.h"
+#include "Platform/Input/InputSystem.h"
 #include "Platform/Prefs/Prefs.h"
 #include "Scripts/Language/Language.h"
 
@@ -17,7 +18,7 @@ namespace zudav::settings {
 namespace {
 
 constexpr IntSetting kInts[] = {kRumble, kAnalogMove, kUiSize, kUiHeight, kFullscreen, kCaptions, kFrameRateCap};
-constexpr FloatSetting kFloats[] = {kMouseSensitivity, kMasterVolume, kMusicVolume, kEffectsVolume};
+constexpr FloatSetting kFloats[] = {kMouseSensitivity, kMasterVolume, kMusicVolume, kEffectsVolume, kTouchSize, kTouchOpacity};
 
 bool Valid(const IntSetting& s, const PrefValue& v) {
   const int32_t* i = std::get_if<int32_t>(&v);
@@ -96,6 +97,9 @@ void Apply() {
   const int32_t cap = Get(kFrameRateCap);
   Application::targetFrameRate = cap > 0 ? cap : -1;
   Application::vSyncCount = cap > 0 ? 0 : 1;
+  TouchControls& touch = Engine::Current().Get<InputSystem>().touch();
+  touch.scale = Get(kTouchSize);
+  touch.opacity = Get(kTouchOpacity);
 }
 
 }  // namespace zudav::settings

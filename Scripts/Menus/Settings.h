@@ -34,6 +34,9 @@ inline constexpr IntSetting kFullscreen{"Fullscreen", 0, 0, 1};
 inline constexpr IntSetting kCaptions{"Captions", 0, 0, 1};
 // Frames a second; 0 is no cap (vertical sync alone paces the window).
 inline constexpr IntSetting kFrameRateCap{"FrameRateCap", 0, 0, 1000};
+// The on-screen touch controls: their size as laid out times this, and how opaque they are drawn.
+inline constexpr FloatSetting kTouchSize{"TouchSize", 1, 0.6f, 1.6f};
+inline constexpr FloatSetting kTouchOpacity{"TouchOpacity", 0.5f, 0.15f, 1};
 
 // The stored value, or the fallback when the key is absent.
 int32_t Get(const IntSetting& setting);
@@ -51,7 +54,7 @@ bool Repair();
 // the other keys kept.
 int32_t HighScore(const std::string& key);
 
-// Hands the stored volumes, window mode and frame-rate cap to the engine. The log console's frame
+// Hands the stored volumes, window mode, frame-rate cap and touch controls' looks to the engine. The log console's frame
 // rate command stores "FrameRateCap" and calls this too, so there is one cap.
 void Apply();
 

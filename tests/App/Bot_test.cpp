@@ -36,6 +36,7 @@ struct Recorder : InputFeed {
   void SetButton(InputButton, bool) override {}
   void SetAxis(InputAxis, float) override {}
   void SetPointer(Vector2) override {}
+  void Touch(int64_t, TouchPhase, Vector2) override {}
   uint64_t frame() const override { return now; }
 };
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "Platform/Core/Screen.h"
 #include "Platform/Input/SdlInputDevice.h"
 #include "support/TestWorld.h"
 
@@ -28,10 +29,19 @@ TEST(SdlInput, KeysAndPadButtonsMapToTheTable) {
 struct Feed : InputFeed {
   std::vector<std::pair<KeyCode, bool>> keys;
   std::vector<std::pair<InputAxis, float>> axes;
+  struct Finger {
+    int64_t id;
+    TouchPhase phase;
+    Vector2 position;
+    bool operator==(const Finger&) const = default;
+  };
+  std::vector<Finger> fingers;
+  int pointerMoves = 0;
   void SetKey(KeyCode key, bool down) override { keys.push_back({key, down}); }
   void SetButton(InputButton, bool) override {}
   void SetAxis(InputAxis axis, float value) override { axes.push_back({axis, value}); }
-  void SetPointer(Vector2) override {}
+  void SetPointer(Vector2) override { ++pointerMoves; }
+  void Touch(int64_t finger, TouchPhase phase, Vector2 position) override { fingers.push_back({finger, phase, position}); }
   uint64_t frame() const override { return 1; }
 };
 
@@ -74,6 +84,43 @@ TEST(SdlInput, ReportsEventsInOrderAndMotionPerFrame) {
   EXPECT_TRUE(second.keys.empty());
   EXPECT_EQ(second.axes.size(), 2u) << "the motion of the last frame is taken back";
   EXPECT_TRUE(third.axes.empty()) << "with nothing to say the device leaves the axes to the others";
+}
+
+TEST(SdlInput, FingersReachTheTouchLayerInPixelsAndTheirMouseIsIgnored) {
+  test::TestWorld world;
+  const int savedWidth = Screen::width, savedHeight = Screen::height;
+  Screen::width = 1280;
+  Screen::height = 720;
+  SdlInputDevice device;
+  SDL_Event down{};
+  down.type = SDL_FINGERDOWN;
+  down.tfinger.fingerId = 7;
+  down.tfinger.x = 0.25f;
+  down.tfinger.y = 0.25f;  // from the top
+  device.Handle(down);
+  SDL_Event up = down;
+  up.type = SDL_FINGERUP;
+  up.tfinger.x = 0.5f;
+  device.Handle(up);
+  SDL_Event mouse{};
+  mouse.type = SDL_MOUSEBUTTONDOWN;
+  mouse.button.which = SDL_TOUCH_MOUSEID;
+  mouse.button.button = SDL_BUTTON_LEFT;
+  device.Handle(mouse);
+  SDL_Event motion{};
+  motion.type = SDL_MOUSEMOTION;
+  motion.motion.which = SDL_TOUCH_MOUSEID;
+  motion.motion.xrel = 40;
+  device.Handle(motion);
+
+  Feed feed;
+  device.Poll(feed);
+  EXPECT_EQ(feed.fingers, (std::vector<Feed::Finger>{{7, TouchPhase::Down, {320, 540}}, {7, TouchPhase::Up, {640, 540}}}));
+  EXPECT_TRUE(feed.keys.empty());
+  EXPECT_TRUE(feed.axes.empty());
+  EXPECT_EQ(feed.pointerMoves, 0);
+  Screen::width = savedWidth;
+  Screen::height = savedHeight;
 }
 
 }  // namespace

@@ -97,6 +97,7 @@ void TestWorld::Axis(const std::string& name, float value) {
 }
 
 void TestWorld::Pointer(float x, float y) { Queue(PointerCommand{{x, y}}); }
+void TestWorld::Touch(int64_t finger, TouchPhase phase, float x, float y) { Queue(TouchCommand{finger, phase, {x, y}}); }
 
 void TestWorld::Script(const std::string& lines) {
   try {

@@ -53,6 +53,7 @@ class TestWorld {
   void Button(const std::string& name, bool down);  // "Fire1", "Fire2", "Run"
   void Axis(const std::string& name, float value);  // "Mouse X", "Mouse ScrollWheel", "Forward", "Strafe"
   void Pointer(float x, float y);                    // pixels from the bottom-left corner
+  void Touch(int64_t finger, TouchPhase phase, float x, float y);
   // Lines of a runner script ("3 key Space down", "5 set Time.timeScale 0", "9 watch Scene.name");
   // a frame already begun counts as the next one. A bad line fails the test.
   void Script(const std::string& lines);

@@ -116,6 +116,36 @@ def touch_button(s):
     s.ellipse(64, 64, 56, 56, (30, 30, 36, 110), outline=(236, 230, 214), width=3.0)
 
 
+CHALK_WHITE = (236, 230, 214)
+
+
+def touch_icon_take(s):
+    """An open hand reaching forward: take, open."""
+    s.shape([(46, 92), (42, 62), (30, 50), (34, 44), (48, 54), (46, 30), (52, 28), (56, 50), (58, 24), (64, 23),
+             (66, 50), (70, 28), (76, 30), (76, 54), (82, 36), (88, 38), (86, 70), (78, 92)],
+            CHALK_WHITE, outline=INK, width=2.2, shade=0.15)
+
+
+def touch_icon_run(s):
+    """Three chevrons pointing ahead: run."""
+    for k in range(3):
+        x = 40 + k * 16
+        s.stroke([(x, 40), (x + 16, 64), (x, 88)], CHALK_WHITE, width=7.0)
+
+
+def touch_icon_look_behind(s):
+    """An arrow turning back on itself: look behind."""
+    s.arc(64, 60, 26, 26, 180, 360, color=CHALK_WHITE, width=7.0)
+    s.stroke([(90, 60), (90, 76)], CHALK_WHITE, width=7.0)
+    s.stroke([(38, 60), (38, 86)], CHALK_WHITE, width=7.0)
+    s.shape([(26, 84), (50, 84), (38, 102)], CHALK_WHITE, outline=None)
+
+
+def touch_icon_pause(s):
+    for x in (48, 80):
+        s.rrect(x - 8, 38, x + 8, 90, 3, CHALK_WHITE, outline=INK, width=1.6)
+
+
 def shield(s, on):
     """The invisible shield's status icon, shown beside its Turkish status text."""
     fill = (90, 180, 230) if on else (120, 120, 128)
@@ -304,6 +334,10 @@ def register():
         lambda: picture(128, 128, "stickknob", lambda s: touch_stick(s, True)))
     add(f"{ui}TouchButton.png", "Round touch button", "on-screen buttons (run, use item, pause)",
         lambda: picture(128, 128, "touchbutton", touch_button))
+    for name, draw, what in (("Take", touch_icon_take, "take and open (Fire1)"), ("Run", touch_icon_run, "run"),
+                             ("LookBehind", touch_icon_look_behind, "look behind"), ("Pause", touch_icon_pause, "pause")):
+        add(f"{ui}TouchIcon_{name}.png", f"Touch button icon: {what}", "on the round on-screen button of that name",
+            lambda d=draw, n=name: picture(128, 128, f"touchicon{n.lower()}", d))
     add(f"{ui}Button.png", "Menu button", "`Image` of menu `Button`s", lambda: picture(256, 64, "button", lambda s: button(s, False)))
     add(f"{ui}Button_Hover.png", "Menu button under the pointer", "hover picture of menu buttons",
         lambda: picture(256, 64, "buttonhover", lambda s: button(s, True)))

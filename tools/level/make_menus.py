@@ -11,6 +11,7 @@ sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 
 import debug  # noqa: E402
 import hud  # noqa: E402
+import touch  # noqa: E402
 import ui  # noqa: E402
 from scene import command_line, ASSETS, Asset, Call, Obj, Ref, Writer, write_json, write_scene  # noqa: E402
 
@@ -114,8 +115,9 @@ def label(id, value, pos, size=(300, 44)):
 
 
 def options_screen(c):
-    """The options in two columns: turning, vibration, analog movement, captions, window and frame
-    cap on the left; volumes and the interface's size and height on the right. The first start of
+    """The options in two columns: turning, vibration, analog movement, captions, window, frame cap
+    and the touch controls' size and opacity on the left; volumes and the interface's size and
+    height on the right. The first start of
     the menu runs it unseen for a frame, which stores the values set here as the defaults."""
     s = sub_screen("optionsScreen", "menu.options", "", c, back_pos=(420, -290))
     # Each column's controls are centred on one line, so the d-pad moves straight up and down them.
@@ -134,19 +136,25 @@ def options_screen(c):
     for i, (id, text, on) in enumerate((("rumble", "options.rumble", False), ("analog", "options.analog", True),
                                          ("captions", "options.captions", False),
                                          ("fullscreen", "options.fullscreen", False))):
-        y = 110 - i * 60
+        y = 110 - i * 55
         s.child(label(f"{id}Label", text, (left - 280, y)))
         made[id] = s.child(toggle(id, ui.english(text), (left + 40, y), on))
-    s.child(label("frameRateLabel", "options.frameRate", (left - 280, -130)))
-    made["frameRate"] = s.child(slider("frameRate", "FrameRateCap", (left + 40, -130), (260, 26), 0, 4, 0, True))
-    rate = s.child(ui.text("frameRateValue", "options.frameRate.none", pos=(left + 40, -170), size=(260, 36), font_size=22))
+    s.child(label("frameRateLabel", "options.frameRate", (left - 280, -110)))
+    made["frameRate"] = s.child(slider("frameRate", "FrameRateCap", (left + 40, -110), (260, 26), 0, 4, 0, True))
+    rate = s.child(ui.text("frameRateValue", "options.frameRate.none", pos=(left + 40, -148), size=(260, 36), font_size=22))
+    for id, key, text, low, high, value, y in (("touchSize", "TouchSize", "options.touchSize", 0.6, 1.6, 1, -190),
+                                                ("touchOpacity", "TouchOpacity", "options.touchOpacity", 0.15, 1, 0.5, -232)):
+        # Narrower than the others, clear of the interface heights beside them.
+        s.child(label(f"{id}Label", text, (left - 280, y)))
+        made[id] = s.child(slider(id, key, (left + 10, y), (200, 26), low, high, value, False))
     s.add("OptionsManager", slider=Ref(made["sensitivity"], "Slider"), rumble=Ref(made["rumble"], "Toggle"),
           analog=Ref(made["analog"], "Toggle"), masterVolume=Ref(made["masterVolume"], "Slider"),
           musicVolume=Ref(made["musicVolume"], "Slider"), effectsVolume=Ref(made["effectsVolume"], "Slider"),
           fullscreen=Ref(made["fullscreen"], "Toggle"), captions=Ref(made["captions"], "Toggle"),
-          frameRateCap=Ref(made["frameRate"], "Slider"), frameRateText=Ref(rate, "Text"))
+          frameRateCap=Ref(made["frameRate"], "Slider"), frameRateText=Ref(rate, "Text"),
+          touchSize=Ref(made["touchSize"], "Slider"), touchOpacity=Ref(made["touchOpacity"], "Slider"))
     interface_options(s, right)
-    language_options(s, c, left, -260)
+    language_options(s, c, left, -275)
     return s
 
 
@@ -471,7 +479,8 @@ def main():
         built = build()
         objects, settings = built if isinstance(built, tuple) else (built, None)
         # Every scene hands the player's settings to the engine as it starts.
-        objects = objects + [Obj("gameSettings", name="Settings").add("GameSettingsScript"), debug.console()]
+        objects = objects + [Obj("gameSettings", name="Settings").add("GameSettingsScript"), debug.console(),
+                             touch.portrait_prompt()]
         write_scene(name, objects, settings, header=HEADER, writer=Writer(strict=args.strict))
 
 

@@ -21,6 +21,7 @@ import level  # noqa: E402
 import pictures  # noqa: E402
 import prefabs  # noqa: E402
 import presentation  # noqa: E402
+import touch  # noqa: E402
 import world  # noqa: E402
 from plan import YAW, Plan  # noqa: E402
 from scene import command_line, Asset, Obj, Ref, Writer, write_prefab, write_scene  # noqa: E402
@@ -135,6 +136,8 @@ def build(plan):
     camera(s, pace)
     sounds(s)
     game_controller(s, pace)
+    touch.build(s, s.hud)
+    s.add(touch.portrait_prompt())
     debug.build(s)
     s.add(debug.console())
     return s, count
