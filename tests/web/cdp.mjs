@@ -8,10 +8,15 @@ import { join, extname, normalize } from 'node:path';
 
 const kTypes = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.data': 'application/octet-stream' };
 
-// Serves `root` on 127.0.0.1 at a free port; resolves to { url, close }.
-export function serve(root) {
+// Serves `root` on 127.0.0.1 at a free port, and `extra` (a name's text) beside it; resolves to
+// { url, close }.
+export function serve(root, extra = {}) {
   const server = createServer((request, response) => {
     const path = normalize(decodeURIComponent(new URL(request.url, 'http://x').pathname)).replace(/^(\.\.[/\\])+/, '');
+    if (extra[path.slice(1)] !== undefined) {
+      response.writeHead(200, { 'Content-Type': 'text/plain' }).end(extra[path.slice(1)]);
+      return;
+    }
     const file = join(root, path === '/' ? 'index.html' : path);
     if (!file.startsWith(root) || !existsSync(file) || !statSync(file).isFile()) {
       response.writeHead(404).end();
@@ -89,6 +94,6 @@ export class Browser {
     const ended = new Promise((resolve) => this.child.on('exit', resolve));
     this.child.kill();
     await ended;
-    rmSync(this.profile, { recursive: true, force: true });
+    rmSync(this.profile, { recursive: true, force: true, maxRetries: 10, retryDelay: 200 });
   }
 }
