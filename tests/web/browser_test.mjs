@@ -16,18 +16,18 @@ const kPrefs = '/home/web_user/.config/zudav/prefs.json';
 
 // Where things are at this size, in CSS pixels from the top left.
 const at = {
-  story: [422, 129], options: [422, 251],
+  story: [422, 129], options: [422, 251], website: [652, 343],
   captions: [356, 195], back: [673, 368],
   stick: [194, 171], look: [484, 81], take: [709, 249], pause: [64, 100],
 };
 // From the school's entrance to the notebook at (45, -15), along the hallways (x, z, and how near).
 const kRoute = [[4, -90], [8, -58.2], [11.3, -54.4], [17, -51.5], [21.1, -46.5], [22.5, -42.2], [27.2, -37.8],
-  [31.7, -33], [36.2, -28.4], [40.7, -23.7], [45, -15, 5]];
+  [31.7, -33], [36.2, -28.4], [40.7, -23.7], [45, -15, 6]];
 const kNotebook = [45, -15];
 
 const watches = ['Player.position', 'Player/Transform.eulerAngles', 'GameControllerScript.notebooks', 'Time.timeScale'];
 const script = [];
-for (let frame = 1; frame <= 30000; frame += 3) for (const w of watches) script.push(`${frame} watch ${w}`);
+for (let frame = 1; frame <= 20000; frame++) for (const w of watches) script.push(`${frame} watch ${w}`);
 
 const failures = [];
 let passed = 0;
@@ -122,6 +122,13 @@ try {
   figures.menuMs = scenes.find((s) => s.name === 'MainMenu').ms;
   await shot('web_menu');
 
+  // "Website" opens a tab; here the page's window.open only notes the address, so that nothing
+  // leaves this machine.
+  await evaluate('window.open = (url, target) => { window.opened = [url, target]; }');
+  await tap(at.website);
+  const opened = await evaluate('window.opened');
+  check(opened && /^https?:/.test(opened[0]) && opened[1] === '_blank', `"Website" opens a new tab (${opened})`);
+
   // An option changed by tap is kept across a reload (IndexedDB).
   await tap(at.options);
   await sleep(1000);
@@ -185,8 +192,8 @@ try {
       if (distance < (point[2] || 2)) return true;
       const error = bearingTo(point);
       if (Math.abs(error) > 15) await turnBy(error);
-      // Slower near the point: the reports come a few frames late.
-      const push = 45 * Math.min(1, 0.4 + distance / 10) / distance;
+      // Slower near the point, and slowest on the last one: the reports come a frame or two late.
+      const push = (point[2] ? 15 : 45 * Math.min(1, 0.4 + distance / 10)) / distance;
       const a = yaw() * Math.PI / 180;
       const forward = (dx * Math.sin(a) + dz * Math.cos(a)) * push;
       const right = (dx * Math.cos(a) - dz * Math.sin(a)) * push;
@@ -210,9 +217,13 @@ try {
     await sleep(250);
     return false;
   }, 20000);
+  const near = Math.hypot(kNotebook[0] - position()[0], kNotebook[1] - position()[1]);
+  console.log(`the notebook is ${near.toFixed(1)} units away`);
   await shot('web_notebook');
-  await tap(at.take);
-  await waitFor('the notebook taken', () => seen['GameControllerScript.notebooks'] >= 1, 5000).catch(() => {});
+  for (let tries = 0; tries < 3 && !(seen['GameControllerScript.notebooks'] >= 1); tries++) {
+    await tap(at.take);
+    await waitFor('the notebook taken', () => seen['GameControllerScript.notebooks'] >= 1, 2000).catch(() => {});
+  }
   check(seen['GameControllerScript.notebooks'] === 1, 'the take button takes the notebook in view');
   await sleep(500);
   await shot('web_taken');

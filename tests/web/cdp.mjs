@@ -35,10 +35,13 @@ function browserPath() { return process.env.CHROMIUM || 'chromium'; }
 export class Browser {
   static async launch() {
     const profile = mkdtempSync(join(tmpdir(), 'zudav-chromium-'));
-    const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+    // WebGL without a GPU: SwiftShader, which chromium keeps behind a flag; or, with
+    // ZUDAV_WEB_GL=mesa and an X display, ANGLE on Mesa's rasteriser, the one the desktop build uses.
+    const gl = process.env.ZUDAV_WEB_GL === 'mesa' ? ['--use-angle=gl', '--ignore-gpu-blocklist']
+      : ['--disable-gpu', '--use-angle=swiftshader', '--enable-unsafe-swiftshader'];
+    const args = ['--headless', ...gl, '--disable-quic', '--no-first-run', '--disable-background-networking',
       '--disable-component-update', '--disable-sync', `--user-data-dir=${profile}`, '--remote-debugging-port=0',
-      // WebGL without a GPU: SwiftShader, which chromium keeps behind this flag.
-      '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--autoplay-policy=user-gesture-required', 'about:blank'];
+      '--autoplay-policy=user-gesture-required', 'about:blank'];
     if (process.getuid?.() === 0) args.push('--no-sandbox');
     const child = spawn(browserPath(), args, { stdio: ['ignore', 'ignore', 'pipe'] });
     const address = await new Promise((resolve, reject) => {
