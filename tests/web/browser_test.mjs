@@ -95,11 +95,15 @@ async function load(url) {
   await page('Page.navigate', { url });
   await waitFor('the warning screen', () => sceneCount('Warning') > 0);
 }
+// Returns the milliseconds from the tap to the menu's first frame.
 async function toMenu() {
   await sleep(1500);  // the warning takes no input at once
+  const tapped = Date.now() - navigated;
   await tap([422, 200]);
   await waitFor('the menu', () => sceneCount('MainMenu') > 0, 15000);
+  const ms = scenes.find((s) => s.name === 'MainMenu').ms - tapped;
   await sleep(1000);
+  return ms;
 }
 
 await page('Runtime.enable');
@@ -118,8 +122,7 @@ try {
   check(canvas[0] === kWidth * kPixelRatio && canvas[1] === kHeight * kPixelRatio,
     `the canvas draws at the screen's pixels (${canvas} for ${kWidth}x${kHeight} at ${kPixelRatio}x)`);
   await shot('web_warning');
-  await toMenu();
-  figures.menuMs = scenes.find((s) => s.name === 'MainMenu').ms;
+  figures.menuMs = await toMenu();
   await shot('web_menu');
 
   // "Website" opens a tab; here the page's window.open only notes the address, so that nothing
