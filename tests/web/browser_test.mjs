@@ -236,6 +236,12 @@ try {
   await waitFor('the pause', () => seen['Time.timeScale'] === 0, 5000).catch(() => {});
   check(seen['Time.timeScale'] === 0, 'the pause button pauses the game');
   await shot('web_paused');
+
+  // The canvas follows the window: a smaller screen at another pixel ratio.
+  await page('Emulation.setDeviceMetricsOverride', { width: 780, height: 360, deviceScaleFactor: 2, mobile: true });
+  await waitFor('the canvas to follow', () => evaluate('canvas.width === 1560 && canvas.height === 720'), 5000).catch(() => {});
+  const resized = await evaluate('[canvas.width, canvas.height]');
+  check(resized[0] === 1560 && resized[1] === 720, `the canvas follows a resize (${resized} for 780x360 at 2x)`);
 } catch (e) {
   failures.push(e.message);
   console.log(`FAILED: ${e.message}`);
