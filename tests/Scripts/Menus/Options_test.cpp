@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 
 #include "Platform/Audio/AudioMixer.h"
 #include "Platform/Core/Application.h"
@@ -86,6 +87,30 @@ TEST(Options, ALaterRunShowsTheStoredValuesAndWritesBackTheControls) {
   world.Step();
   EXPECT_FLOAT_EQ(world.prefs().GetFloat("MouseSensitivity"), 620);
   EXPECT_EQ(world.prefs().GetInt("Rumble"), 1);
+}
+
+// A page in a browser is closed, never quit: what the options screen changed is saved as it closes.
+TEST(Options, ClosingTheScreenSavesTheStore) {
+  struct CountingStore : PrefsStore {
+    int saves = 0;
+    void Save() override { ++saves; }
+  };
+  test::TestWorld world;
+  auto store = std::make_unique<CountingStore>();
+  CountingStore& counted = *store;
+  Prefs::Use(std::move(store));
+  world.LoadJson(kOptionsMenu);
+  world.Step(2);
+  SceneObject& options = OptionsScreen(world, "canvas");
+  options.SetActive(true);
+  world.Step();
+  const int before = counted.saves;
+  world.Object("rumble").GetComponent<Toggle>()->SetIsOn(false);
+  world.Step();
+  EXPECT_EQ(counted.saves, before) << "not at every change";
+  options.SetActive(false);  // as the Back button does
+  EXPECT_EQ(counted.saves, before + 1);
+  EXPECT_EQ(counted.GetInt("Rumble"), 0);
 }
 
 TEST(Options, AMouseSliderRaisesASensitivityBelow100To200) {
