@@ -58,6 +58,8 @@ Options ParseCommandLine(const std::vector<std::string>& arguments) {
       const std::string kind = value();
       if (kind != "careful" && kind != "naive") throw UsageError("--bot expects careful or naive, not \"" + kind + "\"");
       o.carefulBot = kind == "careful";
+    } else if (arg == "--touch") {
+      o.touchBot = true;
     } else if (arg == "--games") {
       o.games = Number<uint64_t>(arg, value());
       if (*o.games == 0) throw UsageError("--games expects at least 1");
@@ -83,8 +85,8 @@ const char* UsageText() {
          "        [--script FILE] [--watch PATH]... [--events] [--bench] [--assets DIR] [--size WxH]\n"
          "        [--console] [--debug]\n"
          "  zudav --scene NAME --frames N --screenshot FILE.png\n"
-         "  zudav --autoplay [--headless] [--mode story|endless] [--bot careful|naive] [--seed N] [--frames N]\n"
-         "        [--games N] [--events]\n";
+         "  zudav --autoplay [--headless] [--mode story|endless] [--bot careful|naive] [--touch] [--seed N]\n"
+         "        [--frames N] [--games N] [--events]\n";
 }
 
 }  // namespace zudav

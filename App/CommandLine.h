@@ -31,6 +31,7 @@ struct Options {
   bool autoplay = false;     // the bot plays
   std::string mode = "story";  // the mode the bot picks
   bool carefulBot = true;    // --bot naive: a bot that never runs from the teacher
+  bool touchBot = false;     // --touch: the bot plays by touch
   std::optional<uint64_t> games;  // the bot's games before it quits; none: one headless, no end in a window
   // Frames played before the game closed itself and was started again, in a bot's run of games.
   uint64_t framesBefore = 0;

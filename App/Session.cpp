@@ -87,6 +87,7 @@ Session::Session(const Options& options, std::FILE* out) : options_(options), ou
     BotOptions bot;
     bot.mode = options.mode;
     bot.careful = options.carefulBot;
+    bot.touch = options.touchBot;
     bot.seed = options.seed.value_or(0);
     bot.events = options.events;
     bot.games = options.games.value_or(options.headless ? 1 : 0);

@@ -31,7 +31,7 @@ long ResidentKilobytes() {
 }  // namespace
 
 Bot::Bot(BotOptions options, ScriptedInputDevice& device, JsonLines& out)
-    : options_(std::move(options)), input_(device), out_(out) {
+    : options_(std::move(options)), input_(device, options_.touch), out_(out) {
   firstMinuteReported_ = static_cast<double>(options_.framesBefore) * options_.frameSeconds >= kFirstMinute;
 }
 

@@ -15,6 +15,7 @@ class SchoolPlay;
 struct BotOptions {
   std::string mode = "story";  // or "endless"
   bool careful = true;         // a careless bot never runs from the teacher
+  bool touch = false;          // it plays through the on-screen touch controls, taps on the menus
   uint64_t seed = 0;
   bool events = false;         // its decisions as event lines
   uint64_t games = 1;          // it quits after this many; 0: it plays on (a window's attract mode)

@@ -22,7 +22,6 @@
 #include "Scripts/GameFlow/NearExitTriggerScript.h"
 #include "Scripts/GameFlow/NotebookScript.h"
 #include "Scripts/GameFlow/PickupScript.h"
-#include "Scripts/Input/InputManager.h"
 #include "Scripts/Player/CameraScript.h"
 #include "Scripts/Player/PlayerScript.h"
 #include "Scripts/Story/TehlikeKoruyucu.h"
@@ -104,13 +103,6 @@ Vector3 Flat(Vector3 v) {
 }
 
 float FlatDistance(const Vector3& a, const Vector3& b) { return glm::length(Flat(a - b)); }
-
-KeyCode KeyFor(InputAction action) {
-  InputManager* input = InputManager::Instance();
-  if (!input) return KeyCode::None;
-  const InputBinding& binding = input->Mappings().at(action);
-  return binding.primaryKey != KeyCode::None ? binding.primaryKey : binding.secondaryKey;
-}
 
 bool Within(const SceneObject& object, const SceneObject& target) {
   for (const Transform* t = &object.transform(); t; t = t->parent())
@@ -653,7 +645,7 @@ void SchoolPlay::JumpTheRope() {
   const float rises = (v - root) / g, falls = (v + root) / g;
   const float takeOff = (rises + falls) / 2;
   const bool swinging = rope->jumpStarted && !rope->ropeHit;
-  input_.Hold(KeyFor(InputAction::Jump), swinging && camera->jumpHeight <= 0 && rope->ropePosition <= takeOff);
+  input_.Hold(InputAction::Jump, swinging && camera->jumpHeight <= 0 && rope->ropePosition <= takeOff);
 }
 
 // The rope holds the bot where it stands for 47 s at the least, time for the teacher to come. The
@@ -717,9 +709,9 @@ bool SchoolPlay::UseHeld(int item) {
   if (held == gc_->item.end()) return false;
   const int slot = static_cast<int>(held - gc_->item.begin());
   if (gc_->itemSelected != slot) {
-    input_.Tap(KeyFor(static_cast<InputAction>(static_cast<int>(InputAction::Slot0) + slot)));
+    input_.Tap(static_cast<InputAction>(static_cast<int>(InputAction::Slot0) + slot));
   } else if (now_ - lastUse_ >= kClickEvery) {
-    input_.Tap(KeyFor(InputAction::UseItem));
+    input_.Tap(InputAction::UseItem);
     lastUse_ = now_;
     Decide("use", {{"item", item}});
   }
@@ -744,7 +736,7 @@ bool SchoolPlay::ClickWhenAimed(SceneObject& target, float reach) {
   if (!hit || !hit->object || !Within(*hit->object, target))
     return true;
   if (now_ - lastClick_ >= kClickEvery) {
-    input_.Tap(KeyFor(InputAction::Interact));
+    input_.Tap(InputAction::Interact);
     lastClick_ = now_;
   }
   return true;
@@ -784,7 +776,7 @@ bool SchoolPlay::OpenDoorAhead(size_t next) {
     if (hit && hit->collider == door->trigger.get() && spray) {
       UseHeld(kDoorSpray);
     } else if (hit && hit->collider == door->trigger.get() && now_ - lastClick_ >= kClickEvery) {
-      input_.Tap(KeyFor(InputAction::Interact));
+      input_.Tap(InputAction::Interact);
       lastClick_ = now_;
       lastDoor_ = now_;
     }
@@ -847,17 +839,17 @@ void SchoolPlay::Follow(const Goal& goal) {
   waitingSince_ = -1;
   wantsToMove_ = true;
   if (!unsticking && OpenDoorAhead(nextIndex)) {
-    input_.Hold(KeyFor(InputAction::MoveForward), false);
-    input_.Hold(KeyFor(InputAction::Run), false);
+    input_.Hold(InputAction::MoveForward, false);
+    input_.Hold(InputAction::Run, false);
     return;
   }
   if (!unsticking) Face(next);
   const float current = math::EulerAngles(player_->transform().rotation()).y;
   const bool onCourse = std::abs(math::DeltaAngle(current, Yaw(Flat(next - here)))) < kWalkWithin;
-  input_.Hold(KeyFor(InputAction::MoveForward), onCourse || unsticking);
-  input_.Hold(KeyFor(InputAction::MoveBackward), false);
-  input_.Hold(KeyFor(InputAction::MoveLeft), unsticking && unstickSide_ < 0);
-  input_.Hold(KeyFor(InputAction::MoveRight), unsticking && unstickSide_ > 0);
+  input_.Hold(InputAction::MoveForward, onCourse || unsticking);
+  input_.Hold(InputAction::MoveBackward, false);
+  input_.Hold(InputAction::MoveLeft, unsticking && unstickSide_ < 0);
+  input_.Hold(InputAction::MoveRight, unsticking && unstickSide_ > 0);
   // Running is for a flight with the teacher in sight or close, for getting out of a room whose
   // door the teacher heard open, and in short bursts on the way to a goal, which keep most of the
   // bar for the next flight; otherwise the bar fills. Holding the run key on an
@@ -876,7 +868,7 @@ void SchoolPlay::Follow(const Goal& goal) {
   const bool errand = careful_ && !fleeing && goal.kind != "wander" && !Watched("Principal of the Thing");
   const bool hurry = (doorHeard && player_->stamina > kReserve) || (errand && player_->stamina > kErrandReserve);
   running_ = (pressed || hurry || wayOut) && player_->stamina > 0;
-  input_.Hold(KeyFor(InputAction::Run), running_);
+  input_.Hold(InputAction::Run, running_);
 }
 
 }  // namespace zudav

@@ -103,8 +103,10 @@ int SdlInputDevice::ButtonNumberOf(SDL_GameControllerButton button) {
 
 SdlInputDevice::SdlInputDevice() {
   SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
-  // Fingers are the touch layer's; SDL's mouse made from them would hide the touch controls.
+  // Fingers are the touch layer's and the mouse is the mouse: neither is made from the other, or a
+  // tap would hide the touch controls and a click would show them.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
 }
 
 SdlInputDevice::~SdlInputDevice() {
@@ -151,6 +153,7 @@ void SdlInputDevice::Handle(const SDL_Event& e) {
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
+      if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) break;  // the mouse, already reported as itself
       // SDL gives fractions of the window, y from the top.
       const TouchPhase phase = e.type == SDL_FINGERDOWN ? TouchPhase::Down
                                : e.type == SDL_FINGERUP ? TouchPhase::Up

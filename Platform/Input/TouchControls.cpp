@@ -86,17 +86,17 @@ void TouchControls::EndPoll(bool playing, int screenHeight) {
   mouseX_ = playing ? lookPixels_ / static_cast<float>(std::max(screenHeight, 1)) * kLookPerScreenHeight : 0;
   const bool stickNow = stick_ != Vector2(0), lookNow = mouseX_ != 0;
   // An axis is said while it moves and once more when it comes back to 0.
-  stickNow_ = stickNow || saidStick_;
-  lookNow_ = lookNow || saidLook_;
-  saidStick_ = stickNow;
-  saidLook_ = lookNow;
+  saysStick_ = stickNow || stickWasSet_;
+  saysLook_ = lookNow || lookWasSet_;
+  stickWasSet_ = stickNow;
+  lookWasSet_ = lookNow;
 }
 
 std::optional<float> TouchControls::AxisReport(InputAxis axis) const {
   switch (axis) {
-    case InputAxis::Forward: return stickNow_ ? std::optional(stick_.y) : std::nullopt;
-    case InputAxis::Strafe: return stickNow_ ? std::optional(stick_.x) : std::nullopt;
-    case InputAxis::MouseX: return lookNow_ ? std::optional(mouseX_) : std::nullopt;
+    case InputAxis::Forward: return saysStick_ ? std::optional(stick_.y) : std::nullopt;
+    case InputAxis::Strafe: return saysStick_ ? std::optional(stick_.x) : std::nullopt;
+    case InputAxis::MouseX: return saysLook_ ? std::optional(mouseX_) : std::nullopt;
     default: return std::nullopt;
   }
 }

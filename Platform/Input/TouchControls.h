@@ -88,8 +88,8 @@ class TouchControls {
   bool playing_ = false;
   Vector2 stick_{0};
   float mouseX_ = 0;
-  bool saidStick_ = false, saidLook_ = false;  // last frame's reports were not all zero
-  bool stickNow_ = false, lookNow_ = false;
+  bool stickWasSet_ = false, lookWasSet_ = false;  // last frame's values were not 0
+  bool saysStick_ = false, saysLook_ = false;      // this frame's values are reported
   bool shown_ = false;
 };
 

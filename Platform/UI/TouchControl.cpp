@@ -23,13 +23,9 @@ void TouchControl::OnEnable() { Touch().Add(*this); }
 void TouchControl::OnDisable() { Touch().Remove(*this); }
 
 bool TouchControl::TouchHits(Vector2 pixel) const {
-  if (kind == TouchKind::Button) {
-    // A round button answers within the circle its rectangle holds, corners left to the look area.
-    const Rect r = ScreenRectOf(gameObject());
-    const Vector2 d = (pixel - r.center()) / (r.size * 0.5f);
-    return r.size.x > 0 && r.size.y > 0 && glm::dot(d, d) <= 1;
-  }
-  return ScreenRectOf(gameObject()).Contains(pixel);
+  const RectFrame frame = FrameOf(gameObject());
+  const Vector2 margin = reach * frame.unit;
+  return Rect{frame.rect.min - margin, frame.rect.size + 2.0f * margin}.Contains(pixel);
 }
 
 float TouchControl::touchRadius() const { return base ? base->screenRect().size.x * 0.5f : 1.0f; }
@@ -61,7 +57,8 @@ ZUDAV_REGISTER(TouchControl) {
       .Field("name", &TouchControl::name)
       .Field("base", &TouchControl::base)
       .Field("knob", &TouchControl::knob)
-      .Field("pressed", &TouchControl::pressed);
+      .Field("pressed", &TouchControl::pressed)
+      .Field("reach", &TouchControl::reach);
 }
 
 }  // namespace zudav

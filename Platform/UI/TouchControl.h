@@ -22,6 +22,7 @@ class TouchControl : public Component, public TouchTarget {
   Ref<RectTransform> base;     // a stick's ring, its radius half its width
   Ref<RectTransform> knob;     // a stick's thumb, a child of the ring
   Ref<Graphic> pressed;        // a button's picture, lit while held
+  float reach = 0;             // canvas units a small button answers beyond its rectangle
 
   void OnEnable() override;
   void OnDisable() override;

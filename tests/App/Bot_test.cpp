@@ -42,7 +42,7 @@ struct Recorder : InputFeed {
 
 TEST(BotInput, ATapIsLetGoOfEvenWhenEverythingIsReleasedInBetween) {
   ScriptedInputDevice device;
-  BotInput hands(device);
+  BotInput hands(device, false);
   Recorder feed;
   hands.Tap(KeyCode::Space);
   hands.Hold(KeyCode::W, true);
@@ -109,6 +109,23 @@ TEST(Bot, PlaysAStoryGameFromTheFirstScreenIntoTheChase) {
   EXPECT_GE(game["notebooks"].get<int>(), 3) << game.dump();
   EXPECT_LE(game["teacher_still_longest"].get<float>(), 10) << game.dump();
   EXPECT_LT(game["held_longest"].get<float>(), 30) << game.dump();
+}
+
+// Through the on-screen touch controls alone (taps on the menus, the stick, a dragging finger, the
+// take button), the bot gets into the school and collects notebooks there as with the keys.
+TEST(Bot, PlaysByTouchFromTheFirstScreen) {
+  test::TempDirectory dir;
+  Options options;
+  options.seed = 7;
+  options.prefs = dir / "prefs.json";
+  options.touchBot = true;
+  const Played played = Play(options, 2 * 60 * 60);
+  ASSERT_TRUE(played.game) << "no line for the game";
+  EXPECT_EQ(played.errors, std::vector<std::string>{});
+  ASSERT_GE(played.scenes.size(), 3u);
+  EXPECT_EQ(played.scenes[2], "School");
+  EXPECT_GE((*played.game)["notebooks"].get<int>(), 3) << played.game->dump();
+  EXPECT_LT((*played.game)["held_longest"].get<float>(), 30) << played.game->dump();
 }
 
 // With the count set to one short of all notebooks before the chase, the bot takes the last one

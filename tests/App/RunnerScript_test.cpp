@@ -23,9 +23,10 @@ TEST(RunnerScript, ReadsEachCommand) {
       "6 call \"Speaker/AudioSource.Play\"\n"
       "6 call Behaviour/Transform.SetEnabled false\n"
       "7 watch Game Controller/Transform.position\n"
-      "8 set Prefs.Note \"#not a comment\"\n",
+      "8 set Prefs.Note \"#not a comment\"\n"
+      "9 touch 2 move 100.5 20\n",
       "walk.txt");
-  ASSERT_EQ(commands.size(), 11u);
+  ASSERT_EQ(commands.size(), 12u);
   EXPECT_EQ(commands[0].frame, 1u);
   EXPECT_EQ(commands[0].line, 2);
   const auto& key = std::get<KeyCommand>(std::get<InputCommand>(commands[0].action));
@@ -46,6 +47,10 @@ TEST(RunnerScript, ReadsEachCommand) {
   EXPECT_EQ(std::get<CallCommand>(commands[8].action).argument, false);
   EXPECT_EQ(std::get<WatchCommand>(commands[9].action).path.text(), "Game Controller/Transform.position");
   EXPECT_EQ(std::get<SetCommand>(commands[10].action).value, "#not a comment");
+  const auto& touch = std::get<TouchCommand>(std::get<InputCommand>(commands[11].action));
+  EXPECT_EQ(touch.finger, 2);
+  EXPECT_EQ(touch.phase, TouchPhase::Move);
+  EXPECT_EQ(touch.position, Vector2(100.5f, 20));
 }
 
 TEST(RunnerScript, ABadLineIsNamedWithWhatIsWrong) {
@@ -67,6 +72,9 @@ TEST(RunnerScript, ABadLineIsNamedWithWhatIsWrong) {
       {"1 axis Forward fast", "expected a number, not \"fast\""},
       {"1 axis \"Forward 1", "unterminated quotes"},
       {"1 pointer 10", "expected y"},
+      {"1 touch 1 press 10 10", "expected down, move or up, not \"press\""},
+      {"1 touch finger down 10 10", "expected a finger number, not \"finger\""},
+      {"1 touch 1 up 10", "expected y"},
       {"1 set Time.timeScale", "expected a JSON value"},
       {"1 set Time.timeScale fast", "expected a value in JSON"},
       {"1 set Nothing.here 1", "no component type \"Nothing\""},

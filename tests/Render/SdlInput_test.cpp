@@ -86,7 +86,7 @@ TEST(SdlInput, ReportsEventsInOrderAndMotionPerFrame) {
   EXPECT_TRUE(third.axes.empty()) << "with nothing to say the device leaves the axes to the others";
 }
 
-TEST(SdlInput, FingersReachTheTouchLayerInPixelsAndTheirMouseIsIgnored) {
+TEST(SdlInput, FingersReachTheTouchLayerInPixelsAndNeitherIsMadeFromTheOther) {
   test::TestWorld world;
   const int savedWidth = Screen::width, savedHeight = Screen::height;
   Screen::width = 1280;
@@ -112,6 +112,9 @@ TEST(SdlInput, FingersReachTheTouchLayerInPixelsAndTheirMouseIsIgnored) {
   motion.motion.which = SDL_TOUCH_MOUSEID;
   motion.motion.xrel = 40;
   device.Handle(motion);
+  SDL_Event fromMouse = down;
+  fromMouse.tfinger.touchId = SDL_MOUSE_TOUCHID;
+  device.Handle(fromMouse);
 
   Feed feed;
   device.Poll(feed);

@@ -34,7 +34,7 @@ const char* kControls = R"({"objects": [
                                   {"type": "TouchControl", "name": "Fire1", "pressed": "take"}]},
     {"id": "slot", "components": [{"type": "RectTransform", "anchorMin": [1, 1], "anchorMax": [1, 1],
                                    "anchoredPosition": [-100, -100], "size": [80, 80]},
-                                  {"type": "TouchControl", "name": "Slot2"}]}]}]})";
+                                  {"type": "TouchControl", "name": "Slot2", "reach": 10}]}]}]})";
 
 constexpr Vector2 kRing{200, 200}, kTake{1180, 100}, kSlot{1180, 620}, kLook{960, 360};
 
@@ -101,6 +101,11 @@ TEST(TouchControls, FingersDriveTheStickTheLookAndTheButtons) {
          if (f == 3) a.Up(kTake + Vector2(-300, 0));
        },
        {{0, 0, 0, true, true, true}, {0, 0, 0, true, false, false}, idle}},
+      {"a small button answers a little beyond its rectangle, as far as its reach",
+       [](Finger& a, Finger& b, int f) {
+         if (f == 1) a.Down(kSlot + Vector2(45, 0)), b.Down(kSlot + Vector2(0, -55));
+       },
+       {{0, 0, 0, false, false, true}}},
       {"a tap within one frame holds for that frame",
        [](Finger& a, Finger& b, int f) {
          if (f == 1) a.Down(kTake), a.Up(kTake), b.Down(kSlot), b.Up(kSlot);

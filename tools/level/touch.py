@@ -53,13 +53,13 @@ def build(s, h):
                 blankSprite=Asset(f"Textures/Items/{hud.ITEM_TEXTURES[0]}.png"), gs=Ref(s.gc, "GameControllerScript"))
     scaled.append(use)
 
-    pause = c.child(round_button("touchPause", "PauseOrCancel", "top-left", (60, -120), 96))
+    pause = c.child(round_button("touchPause", "PauseOrCancel", "top-left", (66, -126), 110))
     pause.child(ui.image("touchPauseIcon", f"{UI}TouchIcon_Pause.png", stretch=True))
     scaled.append(pause)
     c.add("TouchPanel", scaled=[Ref(o, "RectTransform") for o in scaled])
 
     for i, slot in enumerate(h.slots):
-        slot.add("TouchControl", kind="button", name=f"Slot{i}")
+        slot.add("TouchControl", kind="button", name=f"Slot{i}", reach=10)  # the slots' whole width
     s.add(c)
     return c
 

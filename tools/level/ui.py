@@ -38,7 +38,8 @@ def rect(obj, anchor="center", pos=(0, 0), size=(100, 100), pivot=None, scale=No
 def canvas(id, name=None, active=True, sorting_order=0):
     o = Obj(id, name=name or id, active=active)
     o.add("Canvas", **({"sortingOrder": sorting_order} if sorting_order else {}))
-    o.add("CanvasScaler", referenceResolution=REFERENCE)
+    # The whole reference rectangle shows on any screen shape, from a long phone to a tablet.
+    o.add("CanvasScaler", referenceResolution=REFERENCE, expand=True)
     return rect(o, stretch=True)
 
 

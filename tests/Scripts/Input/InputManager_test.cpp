@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
+#include "Platform/Core/Engine.h"
+#include "Platform/Input/Input.h"
+#include "Platform/Input/InputSystem.h"
 #include "Platform/Prefs/Prefs.h"
 #include "support/TestWorld.h"
 
@@ -191,6 +196,51 @@ TEST(InputManager, ALaterSceneKeepsTheFirstManagerAndItsBindings) {
   world.Key(KeyCode::J, true);
   world.Step();
   EXPECT_TRUE(first->GetActionKey(InputAction::Jump));
+}
+
+// A touch target over the whole screen.
+struct WholeScreen : TouchTarget {
+  TouchKind kind;
+  std::string name;
+  WholeScreen(TouchKind k, std::string n) : kind(k), name(std::move(n)) {}
+  TouchKind touchKind() const override { return kind; }
+  const std::string& touchName() const override { return name; }
+  bool TouchHits(Vector2) const override { return true; }
+  float touchRadius() const override { return 100; }
+};
+
+TEST(InputManager, TheTouchStickHoldsTheMovementActionsItLeansToAndButtonsHoldTheirActions) {
+  const std::set<InputAction> none;
+  const struct {
+    const char* name;
+    TouchKind kind;
+    std::string button;
+    Vector2 push;  // from where the finger landed, pixels; the ring's radius is 100
+    std::set<InputAction> held;
+  } cases[] = {
+      {"ahead", TouchKind::Stick, "", {0, 100}, {InputAction::MoveForward}},
+      {"a little to the right of ahead is still ahead", TouchKind::Stick, "", {20, 100}, {InputAction::MoveForward}},
+      {"half way between ahead and right is both", TouchKind::Stick, "", {70, 70}, {InputAction::MoveForward, InputAction::MoveRight}},
+      {"back and left", TouchKind::Stick, "", {-60, -80}, {InputAction::MoveBackward, InputAction::MoveLeft}},
+      {"a short push walks no action", TouchKind::Stick, "", {0, 40}, none},
+      {"a button holds the action of its name", TouchKind::Button, "LookBehind", {0, 0}, {InputAction::LookBehind}},
+      {"and a slot's", TouchKind::Button, "Slot2", {0, 0}, {InputAction::Slot2}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::TestWorld world;
+    WholeScreen target(c.kind, c.button);
+    Engine::Current().Get<InputSystem>().touch().Add(target);
+    Input::SetLockState(CursorLockMode::Locked);
+    world.Touch(1, TouchPhase::Down, 500, 300);
+    world.Touch(1, TouchPhase::Move, 500 + c.push.x, 300 + c.push.y);
+    world.Step();
+    std::set<InputAction> held;
+    for (int a = 0; a < kInputActionCount; ++a)
+      if (InputManager::Instance()->GetActionKey(static_cast<InputAction>(a))) held.insert(static_cast<InputAction>(a));
+    EXPECT_EQ(held, c.held);
+    Engine::Current().Get<InputSystem>().touch().Remove(target);
+  }
 }
 
 }  // namespace

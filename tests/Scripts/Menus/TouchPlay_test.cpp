@@ -65,13 +65,13 @@ TEST_F(TouchPlayTest, TapIntoAStoryGameWalkTurnAndTakeANotebook) {
   EXPECT_NEAR(Player().transform().position().z - start.z, 5, 0.5);
 
   // Another finger drags half the screen's height to the right: a quarter turn at this sensitivity.
-  Play("1 touch 2 down 800 300\n2 touch 2 move 1160 300\n3 touch 2 up 1160 300", 4);
+  Play("1 touch 2 down 800 500\n2 touch 2 move 1160 500\n3 touch 2 up 1160 500", 4);
   EXPECT_NEAR(Player().transform().eulerAngles().y, 90, 0.5);
 
   // Put in the classroom behind the hallway's wall, south of its notebook, the player turns back
   // to face north with a drag to the left and takes the notebook with the take button.
-  Play("1 set Player/Transform.position [15,4,-121]\n2 touch 2 down 1160 300\n3 touch 2 move 800 300\n"
-       "4 touch 2 up 800 300",
+  Play("1 set Player/Transform.position [15,4,-121]\n2 touch 2 down 1160 500\n3 touch 2 move 800 500\n"
+       "4 touch 2 up 800 500",
        5);
   EXPECT_NEAR(std::remainder(Player().transform().eulerAngles().y, 360.0f), 0, 0.5);
   const std::string take = At(Centre("touchTake"));
