@@ -35,12 +35,10 @@ void Pace(Clock::time_point frameStart) {
   const auto length = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / Application::targetFrameRate));
   std::this_thread::sleep_until(frameStart + length);
 }
-}  // namespace
 
-namespace {
-// One session's window and what draws and listens in it, with the frame and the ending. Members go
-// in reverse order: the input and the device before the window's context, and the leak check
-// while the window is still open.
+// One session's window and what draws and listens in it, with the frame and the ending. It lives
+// on the heap, as a browser runs the frames after Run has returned. The device goes first (the
+// destructor), then the leak check, while the window is still open, then the window.
 struct WindowRun {
   WindowRun(const Options& options, Session& session)
       : options(options), session(session), window(Window::Open(WindowOptionsOf(options))),

@@ -5,12 +5,13 @@
 // runner script (--script, with --events) reports where the player is, which the walk steers by.
 //
 // Usage: node --experimental-websocket tests/web/browser_test.mjs BUILD_WEB_DIR [SCREENSHOT_DIR]
-import { writeFileSync } from 'node:fs';
+import { mkdirSync, writeFileSync } from 'node:fs';
 import { resolve } from 'node:path';
 import { Browser, serve } from './cdp.mjs';
 
 const root = resolve(process.argv[2] || 'build-web');
 const screenshots = process.argv[3];
+if (screenshots) mkdirSync(screenshots, { recursive: true });
 const kWidth = 844, kHeight = 390, kPixelRatio = 3;  // a 19.5:9 phone held sideways
 const kPrefs = '/home/web_user/.config/zudav/prefs.json';
 

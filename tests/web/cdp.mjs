@@ -97,6 +97,11 @@ export class Browser {
     const ended = new Promise((resolve) => this.child.on('exit', resolve));
     this.child.kill();
     await ended;
-    rmSync(this.profile, { recursive: true, force: true, maxRetries: 10, retryDelay: 200 });
+    // Chromium's helper processes may still be writing into the profile as the browser ends.
+    try {
+      rmSync(this.profile, { recursive: true, force: true, maxRetries: 20, retryDelay: 250 });
+    } catch (e) {
+      console.log(`the browser's profile ${this.profile} stays: ${e.message}`);
+    }
   }
 }
