@@ -1,7 +1,8 @@
 #include "App/JsonLines.h"
 
-#include <charconv>
 #include <cstdlib>
+
+#include "Platform/Core/FloatChars.h"
 
 namespace zudav {
 
@@ -13,7 +14,7 @@ JsonLine ShortFloats(JsonLine value) {
     const float f = static_cast<float>(d);
     if (static_cast<double>(f) == d) {
       char text[32];
-      const auto result = std::to_chars(text, text + sizeof text - 1, f);
+      const auto result = ToChars(text, text + sizeof text - 1, f);
       *result.ptr = '\0';
       value = std::strtod(text, nullptr);
     }

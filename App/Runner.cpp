@@ -9,6 +9,7 @@
 #include "App/FrameDriver.h"
 #include "App/Session.h"
 #include "Platform/Core/CrashReport.h"
+#include "Platform/Core/FrameLoop.h"
 #include "Platform/Core/RunLog.h"
 #include "Version.h"
 
@@ -69,10 +70,16 @@ int RunFromCommandLine(int argc, char** argv) {
     }
     CatchStopSignals();
     for (std::optional<Options> start = options; start && !StopSignalled();) {
-      Session session(*start, stdout);
-      driver->Run(session);
-      start = session.NextStart();
-      session.Finish();
+      auto session = std::make_unique<Session>(*start, stdout);
+      driver->Run(*session);
+      if (kFramesOutliveCall && !options.headless) {
+        // The browser runs the frames from here on; the game lasts as long as its page.
+        (void)session.release();
+        (void)driver.release();
+        return 0;
+      }
+      start = session->NextStart();
+      session->Finish();
     }
     return 0;
   } catch (const std::exception& e) {

@@ -9,6 +9,7 @@
 #include "App/SystemLibraryLeaks.h"
 #include "Platform/Audio/AudioMixer.h"
 #include "Platform/Core/Application.h"
+#include "Platform/Core/FrameLoop.h"
 #include "Platform/Input/InputSystem.h"
 #include "Platform/Input/SdlInputDevice.h"
 #include "Platform/Render/GlDevice.h"
@@ -29,39 +30,44 @@ using Clock = std::chrono::steady_clock;
 
 // Waits out what is left of the frame when a target frame rate holds and vertical sync does not.
 void Pace(Clock::time_point frameStart) {
-  if (Application::vSyncCount > 0 || Application::targetFrameRate <= 0) return;
+  // A browser paces the frames itself.
+  if (kFramesOutliveCall || Application::vSyncCount > 0 || Application::targetFrameRate <= 0) return;
   const auto length = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / Application::targetFrameRate));
   std::this_thread::sleep_until(frameStart + length);
 }
-}  // namespace
 
-void WindowedDriver::Run(Session& session) {
-  WindowOptions windowOptions;
-  if (options_.size) {
-    windowOptions.width = options_.size->first;
-    windowOptions.height = options_.size->second;
+// One session's window and what draws and listens in it, with the frame and the ending. It lives
+// on the heap, as a browser runs the frames after Run has returned. The device goes first (the
+// destructor), then the leak check, while the window is still open, then the window.
+struct WindowRun {
+  WindowRun(const Options& options, Session& session)
+      : options(options), session(session), window(Window::Open(WindowOptionsOf(options))),
+        render(session.engine().Get<RenderWorld>()),
+        input(session.engine().Get<InputSystem>().AddDevice<SdlInputDevice>()) {
+    session.engine().Get<AudioMixer>().UseSoundCard();  // without one the mixer says so and runs silent
+    last = Clock::now() - std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(options.dt));
+    // Last: from here on the destructor is what takes the device away again.
+    auto device = std::make_unique<GlDevice>([this] { window->Swap(); });
+    gl = device.get();
+    render.UseDevice(std::move(device));
   }
-  windowOptions.fullscreen = options_.fullscreen;
-  std::unique_ptr<Window> window = Window::Open(windowOptions);
-  const LeakCheckBeforeWindowCloses leakCheck;
-
-  Engine& engine = session.engine();
-  RenderWorld& render = engine.Get<RenderWorld>();
-  auto device = std::make_unique<GlDevice>([&window] { window->Swap(); });
-  GlDevice& gl = *device;
-  render.UseDevice(std::move(device));
   // The device's OpenGL objects go before the window's context does, however the run ends (a
   // frame that throws, as a runner script's error does).
-  struct DeviceRelease {
-    RenderWorld& render;
-    ~DeviceRelease() { render.UseDevice(nullptr); }
-  } release{render};
-  SdlInputDevice& input = engine.Get<InputSystem>().AddDevice<SdlInputDevice>();
-  engine.Get<AudioMixer>().UseSoundCard();  // without one the mixer says so and runs silent
+  ~WindowRun() { render.UseDevice(nullptr); }
 
-  auto last = Clock::now() - std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(options_.dt));
-  for (uint64_t done = 0; (!options_.frames || done < *options_.frames) && !session.quitRequested() && !StopSignalled();
-       ++done) {
+  static WindowOptions WindowOptionsOf(const Options& options) {
+    WindowOptions windowOptions;
+    if (options.size) {
+      windowOptions.width = options.size->first;
+      windowOptions.height = options.size->second;
+    }
+    windowOptions.fullscreen = options.fullscreen;
+    return windowOptions;
+  }
+
+  // False once the frames are done.
+  bool Frame() {
+    if ((options.frames && done >= *options.frames) || session.quitRequested() || StopSignalled()) return false;
     const auto start = Clock::now();
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
@@ -71,17 +77,40 @@ void WindowedDriver::Run(Session& session) {
           event.type == SDL_JOYBUTTONDOWN)
         session.PersonActed();
     }
-    window->BeginFrame(!options_.bench);
-    if (!options_.screenshot.empty() && done + 1 == *options_.frames) gl.CaptureNextFrame();
+    window->BeginFrame(!options.bench);
+    if (!options.screenshot.empty() && done + 1 == *options.frames) gl->CaptureNextFrame();
     session.Frame(std::chrono::duration<float>(start - last).count());
     last = start;
-    if (!options_.bench) Pace(start);
+    if (!options.bench) Pace(start);
+    ++done;
+    return true;
   }
-  if (!options_.screenshot.empty()) {
-    const GlDevice::Capture& shot = gl.captured();
-    SavePng(options_.screenshot, shot.width, shot.height, shot.rgba);
+
+  void Finish() {
+    if (!options.screenshot.empty()) {
+      const GlDevice::Capture& shot = gl->captured();
+      SavePng(options.screenshot, shot.width, shot.height, shot.rgba);
+    }
+    gl->PresentPending();
   }
-  gl.PresentPending();
+
+  const Options options;
+  Session& session;
+  std::unique_ptr<Window> window;
+  const LeakCheckBeforeWindowCloses leakCheck;
+  RenderWorld& render;
+  GlDevice* gl = nullptr;
+  SdlInputDevice& input;
+  Clock::time_point last;
+  uint64_t done = 0;
+};
+}  // namespace
+
+void WindowedDriver::Run(Session& session) {
+  auto run = std::make_unique<WindowRun>(options_, session);
+  WindowRun& frames = *run;
+  RunFrames([&frames] { return frames.Frame(); }, [&frames] { frames.Finish(); });
+  if (kFramesOutliveCall) run.release();  // the browser runs the frames from here on, for the page's life
 }
 
 }  // namespace zudav

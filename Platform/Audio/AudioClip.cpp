@@ -145,6 +145,11 @@ namespace {
 
 std::shared_ptr<Asset> LoadClip(const std::string& path) {
   if (!path.ends_with(".wav") && !path.ends_with(".ogg")) throw AssetError("sound \"" + path + "\": only .wav and .ogg files are read");
+  // A package may ship its sounds compressed: "X.wav" is then read from "X.ogg" (the web build's).
+  if (path.ends_with(".wav") && !Assets::Exists(path)) {
+    const std::string ogg = path.substr(0, path.size() - 4) + ".ogg";
+    if (Assets::Exists(ogg)) return AudioClip::DecodeOgg(Assets::ReadText(ogg), ogg);
+  }
   const std::string bytes = Assets::ReadText(path);
   return path.ends_with(".wav") ? AudioClip::DecodeWav(bytes, path) : AudioClip::DecodeOgg(bytes, path);
 }

@@ -1,7 +1,11 @@
 #include "Platform/Core/Application.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#else
 #include <spawn.h>
 #include <sys/wait.h>
+#endif
 
 #include <algorithm>
 #include <cctype>
@@ -10,7 +14,9 @@
 
 #include "Platform/Core/Log.h"
 
+#ifndef __EMSCRIPTEN__
 extern char** environ;
+#endif
 
 namespace zudav {
 namespace {
@@ -26,6 +32,12 @@ AppState& State() {
   return state;
 }
 
+#ifdef __EMSCRIPTEN__
+// In a browser the address opens in a new tab, apart from the game's page.
+void StartOpener(const std::string& url) {
+  EM_ASM({ window.open(UTF8ToString($0), "_blank", "noopener"); }, url.c_str());
+}
+#else
 void StartOpener(const std::string& url) {
   pid_t pid;
   const char* argv[] = {"xdg-open", url.c_str(), nullptr};
@@ -39,6 +51,7 @@ void StartOpener(const std::string& url) {
     waitpid(pid, &status, 0);
   }).detach();
 }
+#endif
 }  // namespace
 
 void Application::Quit() {

@@ -1,7 +1,12 @@
 #include "Platform/Core/Log.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#else
 #include <execinfo.h>
+#endif
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -19,6 +24,15 @@ LogState& State() {
   return state;
 }
 
+#ifdef __EMSCRIPTEN__
+// The browser's own trace of the calls, which names the wasm functions.
+std::string StackTrace() {
+  const int size = emscripten_get_callstack(EM_LOG_C_STACK, nullptr, 0);
+  std::string out(static_cast<size_t>(size > 0 ? size : 0), '\0');
+  if (size > 0) out.resize(static_cast<size_t>(std::max(0, emscripten_get_callstack(EM_LOG_C_STACK, out.data(), size) - 1)));
+  return out;
+}
+#else
 std::string StackTrace() {
   void* frames[32];
   int n = backtrace(frames, 32);
@@ -31,6 +45,7 @@ std::string StackTrace() {
   std::free(symbols);
   return out;
 }
+#endif
 }  // namespace
 
 const char* LogTypeName(LogType type) {

@@ -1,9 +1,10 @@
 #pragma once
 // Routines: C++20 coroutines started on a component. Starting one runs it at once up to its first
 // wait; the frame loop resumes it when the wait is over.
-#include <coroutine>
 #include <cstdint>
 #include <exception>
+
+#include "Platform/Core/Coroutine.h"
 
 namespace zudav {
 
@@ -27,13 +28,13 @@ class Routine {
   struct promise_type {
     RoutineWait wait;
     Component* owner = nullptr;
-    Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
-    std::suspend_always initial_suspend() noexcept { return {}; }
-    std::suspend_always final_suspend() noexcept { return {}; }
+    Routine get_return_object() { return Routine(coro::coroutine_handle<promise_type>::from_promise(*this)); }
+    coro::suspend_always initial_suspend() noexcept { return {}; }
+    coro::suspend_always final_suspend() noexcept { return {}; }
     void return_void() {}
     void unhandled_exception();
   };
-  using Handle = std::coroutine_handle<promise_type>;
+  using Handle = coro::coroutine_handle<promise_type>;
 
   Routine(Routine&& other) noexcept : handle_(other.handle_) { other.handle_ = {}; }
   Routine& operator=(Routine&&) = delete;

@@ -4,6 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
@@ -171,6 +175,10 @@ void PrefsFile::Save() {
       throw std::runtime_error("the path is not a file");
     if (!unsaved_.empty()) throw std::runtime_error(unsaved_);
     WriteAtomically(SaveTarget(path_), doc.dump(2) + "\n");
+#ifdef __EMSCRIPTEN__
+    // A browser keeps files in memory until they are copied to its IndexedDB (Platform/Web/storage.js).
+    EM_ASM({ Module.persistFiles(); });
+#endif
   } catch (const std::exception& e) {
     Log::Warning("The preferences could not be saved to " + path_ + ": " + e.what());
   }

@@ -1,6 +1,8 @@
 #include "Platform/Render/FontAtlas.h"
 
+#ifndef __EMSCRIPTEN__
 #include <fontconfig/fontconfig.h>
+#endif
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_OUTLINE_H
@@ -29,6 +31,20 @@ struct FontAtlas::Face {
 };
 
 namespace {
+#ifdef __EMSCRIPTEN__
+// The browser has no fontconfig: the web package ships each family's regular and bold faces as
+// /Fonts/<family without spaces>[-Bold].ttf.
+std::string FindFontFile(const std::string& family, bool bold, bool italic, bool& exactWeight, bool& exactSlant) {
+  std::string base = "/Fonts/";
+  for (const char c : family)
+    if (c != ' ') base += c;
+  FILE* boldFile = bold ? std::fopen((base + "-Bold.ttf").c_str(), "rb") : nullptr;
+  if (boldFile) std::fclose(boldFile);
+  exactWeight = !bold || boldFile;
+  exactSlant = !italic;
+  return base + (boldFile ? "-Bold.ttf" : ".ttf");
+}
+#else
 // The file fontconfig picks for the family and style, and whether it really has that style.
 std::string FindFontFile(const std::string& family, bool bold, bool italic, bool& exactWeight, bool& exactSlant) {
   FcPattern* pattern = FcPatternCreate();
@@ -52,6 +68,7 @@ std::string FindFontFile(const std::string& family, bool bold, bool italic, bool
   }
   return file;
 }
+#endif
 }  // namespace
 
 FontAtlas::FontAtlas(const std::string& family) : family_(family), pixels_(size_t(width_) * height_, 0) {

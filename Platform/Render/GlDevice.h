@@ -2,7 +2,7 @@
 // The OpenGL 3.3 core device: draws frames into the current context (the window's). Meshes and
 // textures are uploaded on first use and kept while their assets live; a camera with image
 // effects draws into an offscreen image that the passes then carry to the screen.
-#include <epoxy/gl.h>
+#include "Platform/Render/Gl.h"
 
 #include <cstdint>
 #include <functional>

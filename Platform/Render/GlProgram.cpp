@@ -34,17 +34,16 @@ std::string FailureOf(GLuint id, GLenum step, Status status, InfoLog infoLog) {
   return log[0] ? log : "failed";
 }
 
-// The macros go right after the `#version` line, which must come first.
-std::string WithDefines(const std::string& source, const std::vector<std::string>& defines) {
-  if (defines.empty()) return source;
-  std::string lines;
+// The GL's own header comes first, in place of the file's `#version` line, then the macros.
+std::string WithHeader(const std::string& source, const std::vector<std::string>& defines) {
+  std::string lines = kShaderHeader;
   for (const std::string& d : defines) lines += "#define " + d + "\n";
   const size_t afterVersion = source.rfind("#version", 0) == 0 ? source.find('\n') + 1 : 0;
-  return source.substr(0, afterVersion) + lines + source.substr(afterVersion);
+  return lines + source.substr(afterVersion);
 }
 
 GLuint Compile(GLenum kind, const std::string& file, const std::vector<std::string>& defines) {
-  const std::string source = WithDefines(SourceOf(file), defines);
+  const std::string source = WithHeader(SourceOf(file), defines);
   const char* text = source.c_str();
   GLuint shader = glCreateShader(kind);
   glShaderSource(shader, 1, &text, nullptr);

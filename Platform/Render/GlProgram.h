@@ -1,7 +1,7 @@
 #pragma once
 // A linked pair of GLSL files from the assets' Shaders/ folder, with its uniform locations looked up
 // once. A line `#include "File.glsl"` pulls in a shared file of the same folder.
-#include <epoxy/gl.h>
+#include "Platform/Render/Gl.h"
 
 #include <memory>
 #include <string>

@@ -15,9 +15,16 @@ namespace zudav {
 
 std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(std::string("no video: ") + SDL_GetError());
+#ifdef __EMSCRIPTEN__
+  // WebGL 2 (Platform/Render/Gl.h).
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+#else
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+#endif
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   int width = options.width, height = options.height;
@@ -82,6 +89,7 @@ void Window::BeginFrame(bool allowVSync) {
 namespace {
 // The window's size as the X server has it; false where that cannot be asked (not X11). Xlib is
 // SDL's to load: it is looked up in the library SDL already has, not linked.
+#ifdef SDL_VIDEO_DRIVER_X11
 bool ServerSize(SDL_Window* window, int& width, int& height) {
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
@@ -98,6 +106,9 @@ bool ServerSize(SDL_Window* window, int& width, int& height) {
   height = static_cast<int>(h);
   return true;
 }
+#else
+bool ServerSize(SDL_Window*, int&, int&) { return false; }  // an SDL without X11 (the browser's)
+#endif
 }  // namespace
 
 // Without a window manager that offers fullscreen (a bare X server), SDL takes the display's size

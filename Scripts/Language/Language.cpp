@@ -12,7 +12,7 @@ const std::vector<std::string>& All() {
   return all;
 }
 
-bool Known(const std::string& code) { return std::ranges::find(All(), code) != All().end(); }
+bool Known(const std::string& code) { return std::find(All().begin(), All().end(), code) != All().end(); }
 
 std::string FromLocale(const char* lcAll, const char* lcMessages, const char* lang) {
   for (const char* value : {lcAll, lcMessages, lang})
