@@ -73,7 +73,8 @@ void WindowedDriver::Run(Session& session) {
     }
     window->BeginFrame(!options_.bench);
     if (!options_.screenshot.empty() && done + 1 == *options_.frames) gl.CaptureNextFrame();
-    session.Frame(std::chrono::duration<float>(start - last).count());
+    // Timed, the game steps by --dt a frame, so that a replayed walk is the same at any speed.
+    session.Frame(options_.bench ? options_.dt : std::chrono::duration<float>(start - last).count());
     last = start;
     if (!options_.bench) Pace(start);
   }

@@ -292,11 +292,11 @@ void GlDevice::DrawCamera(const CameraFrame& camera, int width, int height) {
   DrawPasses(camera, offscreen, width, height);
 }
 
-void GlDevice::DrawFullScreen(GlProgram& program, GLuint sourceTexture, GLsizei vertices) {
+void GlDevice::DrawFullScreen(GlProgram& program, GLuint sourceTexture, GLsizei vertices, GLuint sampler) {
   program.Use();
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, sourceTexture);
-  glBindSampler(0, 0);
+  glBindSampler(0, sampler);
   program.Set("_MainTex", 0);
   glBindVertexArray(emptyVao_);
   glDrawArrays(GL_TRIANGLES, 0, vertices);
@@ -472,6 +472,7 @@ void GlDevice::DrawPasses(const CameraFrame& camera, bool offscreen, int width, 
     GlProgram* p = PassProgram(op);
     if (!p) continue;
     GLuint source;
+    bool smaller = false;  // than the image written: sampled smoothly, not in blocks
     if (op.source == 0 && !offscreen) {
       // The camera's image is the screen: the pass reads a copy scaled down to its own size (a
       // plain copy is that copy).
@@ -485,7 +486,9 @@ void GlDevice::DrawPasses(const CameraFrame& camera, bool offscreen, int width, 
     } else {
       // An image is read at the size it was written at.
       const bool written = size_t(op.source) < images_.size() && images_[op.source].fbo;
-      source = written ? images_[op.source].color : ImageOf(op.source, width, height).color;
+      const Image& from = written ? images_[op.source] : ImageOf(op.source, width, height);
+      source = from.color;
+      smaller = from.width < op.width || from.height < op.height;
     }
     const bool onScreen = &op == last || (op.destination == 0 && !offscreen);
     glBindFramebuffer(GL_FRAMEBUFFER, onScreen ? 0 : ImageOf(op.destination, op.width, op.height).fbo);
@@ -496,7 +499,7 @@ void GlDevice::DrawPasses(const CameraFrame& camera, bool offscreen, int width, 
     SetMaterialUniforms(*p, op.material);
     SetGrading(*p, op.grading, Vector2(op.width, op.height));
     if (op.over) p->Set("u_Keep", *op.over);
-    DrawFullScreen(*p, source, op.over ? kRingVertices : 3);
+    DrawFullScreen(*p, source, op.over ? kRingVertices : 3, smaller ? uiSampler_ : 0);
   }
   glDisable(GL_BLEND);
   glViewport(0, 0, width, height);

@@ -81,7 +81,8 @@ class GlDevice : public GraphicsDevice {
   void DrawPasses(const CameraFrame& camera, bool offscreen, int width, int height);
   void DrawUi(const Frame& frame);
   // `vertices`: of FullScreen.vert's triangle (3) or of Ring.vert.
-  void DrawFullScreen(GlProgram& program, GLuint sourceTexture, GLsizei vertices);
+  // `sampler` 0: the image's own nearest sampling.
+  void DrawFullScreen(GlProgram& program, GLuint sourceTexture, GLsizei vertices, GLuint sampler = 0);
   // Streams quads and draws them in runs that share a texture and a way of drawing: opaque ones
   // write depth and skip blending, faded ones (and the UI) blend and leave the depth alone.
   struct QuadRun {

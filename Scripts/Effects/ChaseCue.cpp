@@ -5,6 +5,7 @@
 #include "Platform/Audio/AudioClip.h"
 #include "Platform/Audio/AudioSource.h"
 #include "Platform/Core/SceneObject.h"
+#include "Platform/Core/Time.h"
 #include "Platform/Core/Transform.h"
 #include "Platform/Render/PostProcessLayer.h"
 #include "Platform/Serialization/Registry.h"
@@ -24,18 +25,24 @@ void ChaseCue::Start() {
 
 void ChaseCue::Update() {
   const float c = closeness();
+  const float pitch = 1 + fasterBy * c;
   if (heartbeat) {
-    if (c > 0 && !heartbeat->isPlaying()) heartbeat->Play();
+    if (c > 0 && !heartbeat->isPlaying()) {
+      heartbeat->Play();
+      beat_ = 0;
+    }
     if (c <= 0 && heartbeat->isPlaying()) heartbeat->Stop();
     heartbeat->volume = c;
-    heartbeat->pitch = 1 + fasterBy * c;
+    heartbeat->pitch = pitch;
   }
+  // The beat is kept by game time beside the clip (which starts with a beat), not read from the
+  // sound card's clock, so that what is drawn is the same on every run.
+  const float length = heartbeat && heartbeat->clip ? heartbeat->clip->length() : 0;
+  if (length > 0 && c > 0) beat_ = std::fmod(beat_ + Time::deltaTime * pitch / length, 1.0f);
   if (!grading) return;
-  // Darkest on the beat (the clip starts with it), easing off over the next third of it.
-  float beat = 0;
-  if (heartbeat && heartbeat->clip && heartbeat->isPlaying() && heartbeat->clip->length() > 0)
-    beat = std::max(0.0f, 1 - 3 * heartbeat->time() / heartbeat->clip->length());
-  grading->vignette = baseVignette_ + vignettePulse * c * beat;
+  // Darkest on the beat, easing off over the next third of it.
+  const float pulse = c > 0 ? std::max(0.0f, 1 - 3 * beat_) : 0;
+  grading->vignette = baseVignette_ + vignettePulse * c * pulse;
 }
 
 ZUDAV_REGISTER(ChaseCue) {

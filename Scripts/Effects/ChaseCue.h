@@ -31,6 +31,7 @@ class ChaseCue : public Component {
 
  private:
   float baseVignette_ = 0;
+  float beat_ = 0;  // how far into the current beat, 0 to 1
 };
 
 }  // namespace zudav
