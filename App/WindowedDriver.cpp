@@ -79,7 +79,8 @@ struct WindowRun {
     }
     window->BeginFrame(!options.bench);
     if (!options.screenshot.empty() && done + 1 == *options.frames) gl->CaptureNextFrame();
-    session.Frame(std::chrono::duration<float>(start - last).count());
+    // Timed, the game steps by --dt a frame, so that a replayed walk is the same at any speed.
+    session.Frame(options.bench ? options.dt : std::chrono::duration<float>(start - last).count());
     last = start;
     if (!options.bench) Pace(start);
     ++done;

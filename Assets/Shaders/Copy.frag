@@ -1,5 +1,4 @@
 #version 330 core
-#define FULL_SCREEN
 #include "Grading.glsl"
 in vec2 v_UV;
 uniform sampler2D _MainTex;

@@ -1,7 +1,6 @@
 #version 330 core
 // A sky around the camera: the texture's top row at the zenith, its bottom row straight down,
 // wrapped once around the horizon; tinted by the material's colour.
-#define FULL_SCREEN
 #include "Grading.glsl"
 in vec2 v_Ndc;
 uniform mat4 u_InverseViewProjection;

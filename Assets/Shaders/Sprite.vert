@@ -6,11 +6,10 @@ layout(location = 1) in vec2 a_UV;
 layout(location = 2) in vec4 a_Color;
 uniform mat4 u_ViewProjection;
 out vec2 v_UV;
-out vec4 v_Color;
-out float v_Fog;
+out float v_Alpha;
 void main() {
-  v_Fog = FogFactor(a_Position);
+  Fog(a_Position, a_Color.rgb);
   v_UV = a_UV;
-  v_Color = a_Color;
+  v_Alpha = a_Color.a;
   gl_Position = u_ViewProjection * vec4(a_Position, 1.0);
 }

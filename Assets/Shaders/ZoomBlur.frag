@@ -3,7 +3,6 @@
 // _BlurStrength of the way towards the centre; a strength of 0 leaves the image as it is.
 // _Samples is a constant of the program (one is built for each count in use): a software
 // rasteriser pays more for a loop whose length it reads at run time than for the taps themselves.
-#define FULL_SCREEN
 #include "Grading.glsl"
 #ifndef _Samples
 #define _Samples 10

@@ -27,13 +27,17 @@ struct SpriteDraw {
   Color color{1};
 };
 
-// One full-screen pass: image `source` through `material` into image `destination` (0 is the
-// camera's own image; passes number theirs from 1), graded as it is written when `grading` is set.
+// One pass: image `source` through `material` into image `destination` (0 is the camera's own
+// image; passes number theirs from 1) of `width` x `height`, graded as it is written when `grading`
+// is set. With `over`, blended over the destination (by the shader's alpha) and drawn only outside
+// the middle ellipse of that radius (0 at the centre, 1 at the corners); else the whole image.
 struct ImageOp {
   int source = 0;
   int destination = 0;
+  int width = 0, height = 0;
   Material material;
   std::optional<ColorGrading> grading;
+  std::optional<float> over;
 };
 
 struct CameraFrame {

@@ -14,8 +14,8 @@ constexpr uint64_t kCollectEvery = 120;
 
 Color Opaque(const Color& c) { return Color(Vector3(c), 1); }
 
-// What FullScreen.vert draws: one triangle, or graded its grid of 32 x 18 cells.
-GLsizei ScreenCoverVertices(bool graded) { return graded ? 32 * 18 * 6 : 3; }
+// What Ring.vert draws: its segments' two triangles each.
+constexpr GLsizei kRingVertices = 32 * 6;
 }  // namespace
 
 GlDevice::GlDevice(std::function<void()> present) : present_(std::move(present)) {
@@ -63,11 +63,13 @@ GlDevice::~GlDevice() {
     glDeleteBuffers(1, &m.ibo);
   }
   for (auto& [key, t] : textures_) glDeleteTextures(1, &t.id);
-  for (Image& i : images_) {
+  auto release = [](Image& i) {
     glDeleteFramebuffers(1, &i.fbo);
     glDeleteTextures(1, &i.color);
     glDeleteRenderbuffers(1, &i.depth);
-  }
+  };
+  for (Image& i : images_) release(i);
+  release(scaledDown_);
   glDeleteTextures(1, &white_);
   glDeleteTextures(1, &font_);
   glDeleteSamplers(1, &worldSampler_);
@@ -108,12 +110,14 @@ GlProgram* GlDevice::SurfaceProgram(const std::string& shader, bool graded) {
   return it->second = p ? p : Program("Unlit.vert", "Unlit.frag", graded);
 }
 
-GlProgram* GlDevice::PassProgram(const Material& material, bool graded) {
-  if (GlProgram* p = Program("FullScreen.vert", material.shader + ".frag", graded, material.ints)) return p;
-  return Program("FullScreen.vert", "Copy.frag", graded);
+GlProgram* GlDevice::PassProgram(const ImageOp& op) {
+  const bool graded = op.grading.has_value();
+  const std::string vertex = op.over ? "Ring.vert" : "FullScreen.vert";
+  if (GlProgram* p = Program(vertex, op.material.shader + ".frag", graded, op.material.ints)) return p;
+  return Program(vertex, "Copy.frag", graded);
 }
 
-void GlDevice::SetGrading(GlProgram& program, const std::optional<ColorGrading>& grading) const {
+void GlDevice::SetGrading(GlProgram& program, const std::optional<ColorGrading>& grading, Vector2 size) const {
   if (!grading) return;
   // Exposure and contrast fold into one scale and offset.
   program.Set("u_Scale", grading->exposure * grading->contrast);
@@ -121,7 +125,7 @@ void GlDevice::SetGrading(GlProgram& program, const std::optional<ColorGrading>&
   program.Set("u_Saturation", grading->saturation);
   program.Set("u_Tint", grading->tint);
   program.Set("u_Vignette", grading->vignette);
-  program.Set("u_InverseScreenSize", 1.0f / screen_);
+  program.Set("u_InverseScreenSize", 1.0f / size);
 }
 
 const GlDevice::GpuMesh& GlDevice::Upload(const std::shared_ptr<Mesh>& mesh) {
@@ -177,7 +181,10 @@ GLuint GlDevice::FontTexture(const FontAtlas& font) {
 
 GlDevice::Image& GlDevice::ImageOf(int id, int width, int height) {
   if (images_.size() <= size_t(id)) images_.resize(id + 1);
-  Image& i = images_[id];
+  return Fit(images_[id], width, height);
+}
+
+GlDevice::Image& GlDevice::Fit(Image& i, int width, int height) {
   if (i.fbo && i.width == width && i.height == height) return i;
   if (!i.fbo) {
     glGenFramebuffers(1, &i.fbo);
@@ -257,8 +264,20 @@ void GlDevice::PresentPending() {
   pending_ = false;
 }
 
+namespace {
+// The camera draws into an offscreen image only when a pass reads its whole image or the picture
+// shown is another: else it draws onto the screen, and a pass reading it at a smaller size reads
+// a scaled-down copy (a pass over the outskirts then costs only its own pixels).
+bool DrawsOffscreen(const CameraFrame& camera, int width, int height) {
+  if (camera.output != 0) return true;
+  for (const ImageOp& op : camera.imageOps)
+    if (op.source == 0 && op.width >= width && op.height >= height) return true;
+  return false;
+}
+}  // namespace
+
 void GlDevice::DrawCamera(const CameraFrame& camera, int width, int height) {
-  const bool offscreen = camera.output != 0;
+  const bool offscreen = DrawsOffscreen(camera, width, height);
   glBindFramebuffer(GL_FRAMEBUFFER, offscreen ? ImageOf(0, width, height).fbo : 0);
   glViewport(0, 0, width, height);
   glDepthMask(GL_TRUE);
@@ -270,17 +289,17 @@ void GlDevice::DrawCamera(const CameraFrame& camera, int width, int height) {
   // After the solid geometry, at the far plane: only the pixels nothing covers pay for the sky.
   if (sky) DrawSky(camera);
   DrawSprites(camera);
-  if (offscreen) DrawPasses(camera, width, height);
+  DrawPasses(camera, offscreen, width, height);
 }
 
-void GlDevice::DrawFullScreen(GlProgram& program, GLuint sourceTexture, bool graded) {
+void GlDevice::DrawFullScreen(GlProgram& program, GLuint sourceTexture, GLsizei vertices, GLuint sampler) {
   program.Use();
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, sourceTexture);
-  glBindSampler(0, 0);
+  glBindSampler(0, sampler);
   program.Set("_MainTex", 0);
   glBindVertexArray(emptyVao_);
-  glDrawArrays(GL_TRIANGLES, 0, ScreenCoverVertices(graded));
+  glDrawArrays(GL_TRIANGLES, 0, vertices);
 }
 
 void GlDevice::DrawSky(const CameraFrame& camera) {
@@ -292,7 +311,7 @@ void GlDevice::DrawSky(const CameraFrame& camera) {
   glDisable(GL_BLEND);
   glDisable(GL_CULL_FACE);
   p->Use();
-  SetGrading(*p, camera.grading);
+  SetGrading(*p, camera.grading, screen_);
   p->Set("u_InverseViewProjection", glm::inverse(camera.projection * camera.view));
   p->Set("_Color", camera.skybox->color);
   glActiveTexture(GL_TEXTURE0);
@@ -300,7 +319,7 @@ void GlDevice::DrawSky(const CameraFrame& camera) {
   glBindSampler(0, uiSampler_);
   p->Set("_MainTex", 0);
   glBindVertexArray(emptyVao_);
-  glDrawArrays(GL_TRIANGLES, 0, ScreenCoverVertices(camera.grading.has_value()));
+  glDrawArrays(GL_TRIANGLES, 0, 3);
   glDepthMask(GL_TRUE);
 }
 
@@ -353,7 +372,7 @@ void GlDevice::DrawMeshes(const CameraFrame& camera) {
       program = item.program;
       program->Use();
       SetCameraUniforms(*program, camera);
-      SetGrading(*program, camera.grading);
+      SetGrading(*program, camera.grading, screen_);
       material = nullptr;
     }
     if (item.material != material) {
@@ -433,34 +452,60 @@ void GlDevice::DrawSprites(const CameraFrame& camera) {
   glDisable(GL_CULL_FACE);
   p->Use();
   SetCameraUniforms(*p, camera);
-  SetGrading(*p, camera.grading);
+  SetGrading(*p, camera.grading, screen_);
   glActiveTexture(GL_TEXTURE0);
   glBindSampler(0, worldSampler_);
   DrawQuads(vertices, runs, *p);
   glDepthMask(GL_TRUE);
 }
 
-void GlDevice::DrawPasses(const CameraFrame& camera, int width, int height) {
+void GlDevice::DrawPasses(const CameraFrame& camera, bool offscreen, int width, int height) {
+  if (camera.imageOps.empty() && !offscreen) return;
   glDisable(GL_DEPTH_TEST);
-  glDisable(GL_BLEND);
   glDisable(GL_CULL_FACE);
-  // The pass that makes the output draws straight onto the screen: a full-screen copy saved.
+  // The pass that makes the whole output draws straight onto the screen: a full-screen copy saved.
   const ImageOp* last = nullptr;
-  for (const ImageOp& op : camera.imageOps)
-    if (op.destination == camera.output) last = &op;
+  if (offscreen)
+    for (const ImageOp& op : camera.imageOps)
+      if (op.destination == camera.output) last = op.over ? nullptr : &op;
   for (const ImageOp& op : camera.imageOps) {
-    GlProgram* p = PassProgram(op.material, op.grading.has_value());
+    GlProgram* p = PassProgram(op);
     if (!p) continue;
-    const GLuint source = ImageOf(op.source, width, height).color;
-    glBindFramebuffer(GL_FRAMEBUFFER, &op == last ? 0 : ImageOf(op.destination, width, height).fbo);
+    GLuint source;
+    bool smaller = false;  // than the image written: sampled smoothly, not in blocks
+    if (op.source == 0 && !offscreen) {
+      // The camera's image is the screen: the pass reads a copy scaled down to its own size (a
+      // plain copy is that copy).
+      const bool copying = op.material.shader == "Copy" && !op.grading;
+      Image& copy = copying ? ImageOf(op.destination, op.width, op.height) : Fit(scaledDown_, op.width, op.height);
+      glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+      glBindFramebuffer(GL_DRAW_FRAMEBUFFER, copy.fbo);
+      glBlitFramebuffer(0, 0, width, height, 0, 0, op.width, op.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+      if (copying) continue;
+      source = copy.color;
+    } else {
+      // An image is read at the size it was written at.
+      const bool written = size_t(op.source) < images_.size() && images_[op.source].fbo;
+      const Image& from = written ? images_[op.source] : ImageOf(op.source, width, height);
+      source = from.color;
+      smaller = from.width < op.width || from.height < op.height;
+    }
+    const bool onScreen = &op == last || (op.destination == 0 && !offscreen);
+    glBindFramebuffer(GL_FRAMEBUFFER, onScreen ? 0 : ImageOf(op.destination, op.width, op.height).fbo);
+    glViewport(0, 0, op.width, op.height);
+    if (op.over) glEnable(GL_BLEND);
+    else glDisable(GL_BLEND);
     p->Use();
     SetMaterialUniforms(*p, op.material);
-    SetGrading(*p, op.grading);
-    DrawFullScreen(*p, source, op.grading.has_value());
+    SetGrading(*p, op.grading, Vector2(op.width, op.height));
+    if (op.over) p->Set("u_Keep", *op.over);
+    DrawFullScreen(*p, source, op.over ? kRingVertices : 3, smaller ? uiSampler_ : 0);
   }
-  if (last) return;
+  glDisable(GL_BLEND);
+  glViewport(0, 0, width, height);
+  if (!offscreen || last) return;
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  if (GlProgram* copy = Program("FullScreen.vert", "Copy.frag")) DrawFullScreen(*copy, ImageOf(camera.output, width, height).color, false);
+  if (GlProgram* copy = Program("FullScreen.vert", "Copy.frag")) DrawFullScreen(*copy, ImageOf(camera.output, width, height).color, 3);
 }
 
 void GlDevice::DrawUi(const Frame& frame) {

@@ -64,21 +64,25 @@ class GlDevice : public GraphicsDevice {
   GlProgram* SurfaceProgram(const std::string& shader, bool graded);
   // A pass's integer parameters are constants of its program: a software rasteriser pays more for
   // a loop whose length it reads at run time than for what the loop does.
-  GlProgram* PassProgram(const Material& material, bool graded);
-  void SetGrading(GlProgram& program, const std::optional<ColorGrading>& grading) const;
+  GlProgram* PassProgram(const ImageOp& op);
+  // `size`: of the image written, for the vignette.
+  void SetGrading(GlProgram& program, const std::optional<ColorGrading>& grading, Vector2 size) const;
   const GpuMesh& Upload(const std::shared_ptr<Mesh>& mesh);
   GLuint TextureOf(const std::shared_ptr<Texture>& texture);
   GLuint FontTexture(const FontAtlas& font);
   Image& ImageOf(int id, int width, int height);
+  Image& Fit(Image& image, int width, int height);  // (re)made at this size
   void Collect();
 
   void DrawCamera(const CameraFrame& camera, int width, int height);
   void DrawSky(const CameraFrame& camera);
   void DrawMeshes(const CameraFrame& camera);
   void DrawSprites(const CameraFrame& camera);
-  void DrawPasses(const CameraFrame& camera, int width, int height);
+  void DrawPasses(const CameraFrame& camera, bool offscreen, int width, int height);
   void DrawUi(const Frame& frame);
-  void DrawFullScreen(GlProgram& program, GLuint sourceTexture, bool graded);
+  // `vertices`: of FullScreen.vert's triangle (3) or of Ring.vert.
+  // `sampler` 0: the image's own nearest sampling.
+  void DrawFullScreen(GlProgram& program, GLuint sourceTexture, GLsizei vertices, GLuint sampler = 0);
   // Streams quads and draws them in runs that share a texture and a way of drawing: opaque ones
   // write depth and skip blending, faded ones (and the UI) blend and leave the depth alone.
   struct QuadRun {
@@ -94,6 +98,7 @@ class GlDevice : public GraphicsDevice {
   std::unordered_map<const Mesh*, GpuMesh> meshes_;
   std::unordered_map<const Texture*, GpuTexture> textures_;
   std::vector<Image> images_;
+  Image scaledDown_;  // the screen's picture, scaled down for a pass that reads it
   GLuint white_ = 0;
   GLuint font_ = 0;
   uint64_t fontRevision_ = ~uint64_t(0);

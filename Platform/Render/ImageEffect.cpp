@@ -10,6 +10,12 @@ void Graphics::Blit(const RenderImage& source, const RenderImage& destination, c
   Engine::Current().Get<RenderWorld>().Blit(source, destination, material);
 }
 
+void Graphics::BlitOver(const RenderImage& source, const RenderImage& destination, const Material& material, float keep) {
+  Engine::Current().Get<RenderWorld>().BlitOver(source, destination, material, keep);
+}
+
+RenderImage Graphics::Temporary(int width, int height) { return Engine::Current().Get<RenderWorld>().Temporary(width, height); }
+
 void Graphics::Grade(const RenderImage& source, const RenderImage& destination, const ColorGrading& grading) {
   Engine::Current().Get<RenderWorld>().Grade(source, destination, grading);
 }

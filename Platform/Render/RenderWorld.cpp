@@ -72,7 +72,20 @@ bool RenderWorld::InEffect(const char* call) const {
 void RenderWorld::Blit(const RenderImage& source, const RenderImage& destination, const Material& material) {
   if (!InEffect("Graphics::Blit")) return;
   if (destination.id == chain_->destination.id) chain_->written = true;
-  if (chain_->frame) chain_->frame->imageOps.push_back({source.id, destination.id, material, std::nullopt});
+  if (chain_->frame)
+    chain_->frame->imageOps.push_back({source.id, destination.id, destination.width, destination.height, material, std::nullopt, std::nullopt});
+}
+
+void RenderWorld::BlitOver(const RenderImage& source, const RenderImage& destination, const Material& material, float keep) {
+  if (!InEffect("Graphics::BlitOver")) return;
+  if (destination.id == chain_->destination.id) chain_->written = true;
+  if (chain_->frame)
+    chain_->frame->imageOps.push_back({source.id, destination.id, destination.width, destination.height, material, std::nullopt, keep});
+}
+
+RenderImage RenderWorld::Temporary(int width, int height) {
+  if (!InEffect("Graphics::Temporary")) return {};
+  return {nextImage_++, std::max(width, 1), std::max(height, 1)};
 }
 
 void RenderWorld::Grade(const RenderImage& source, const RenderImage& destination, const ColorGrading& grading) {
@@ -80,8 +93,9 @@ void RenderWorld::Grade(const RenderImage& source, const RenderImage& destinatio
   CameraFrame* frame = chain_->frame;
   if (!frame) return;  // headless nothing is drawn: the source passes on as it is
   std::vector<ImageOp>& ops = frame->imageOps;
-  // Graded where the source is written, so that the source itself becomes the graded image.
-  if (!ops.empty() && ops.back().destination == source.id && !ops.back().grading) {
+  // Graded where the source is written, so that the source itself becomes the graded image (a
+  // pass drawn over part of it would grade that part only).
+  if (!ops.empty() && ops.back().destination == source.id && !ops.back().grading && !ops.back().over) {
     ops.back().grading = grading;
     return;
   }
@@ -95,15 +109,15 @@ void RenderWorld::Grade(const RenderImage& source, const RenderImage& destinatio
     return m;
   }();
   if (destination.id == chain_->destination.id) chain_->written = true;
-  ops.push_back({source.id, destination.id, copy, grading});
+  ops.push_back({source.id, destination.id, destination.width, destination.height, copy, grading, std::nullopt});
 }
 
 void RenderWorld::RunImageEffects(Camera& camera, CameraFrame* out) {
   RenderImage image{0, Screen::width, Screen::height};
-  int nextId = 1;
+  nextImage_ = 1;
   for (ImageEffect* effect : camera.gameObject().GetComponents<ImageEffect>()) {
     if (!effect->isActiveAndEnabled()) continue;
-    EffectChain chain{out, RenderImage{nextId++, Screen::width, Screen::height}, false};
+    EffectChain chain{out, RenderImage{nextImage_++, Screen::width, Screen::height}, false};
     chain_ = &chain;
     effect->OnRenderImage(image, chain.destination);
     chain_ = nullptr;

@@ -40,6 +40,8 @@ class RenderWorld : public Subsystem {
   void Add(Renderer& renderer);
   void Remove(Renderer& renderer);
   void Blit(const RenderImage& source, const RenderImage& destination, const Material& material);
+  void BlitOver(const RenderImage& source, const RenderImage& destination, const Material& material, float keep);
+  RenderImage Temporary(int width, int height);
   void Grade(const RenderImage& source, const RenderImage& destination, const ColorGrading& grading);
 
   void Present() override;
@@ -66,6 +68,7 @@ class RenderWorld : public Subsystem {
     bool written = false;
   };
   EffectChain* chain_ = nullptr;
+  int nextImage_ = 1;  // the next image a camera's effects are handed
 };
 
 }  // namespace zudav

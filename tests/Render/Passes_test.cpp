@@ -1,5 +1,8 @@
 #include "Render/RenderFixture.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "Platform/Render/ImageEffect.h"
 #include "Platform/Render/PostProcessLayer.h"
 
@@ -115,6 +118,55 @@ TEST_F(PassTest, GradingAfterAnotherPassOrAGradingStillGrades) {
   grey(eye.AddComponent<PostProcessLayer>());
   Draw();
   EXPECT_THAT(AtCentre(), IsColor(Rgba(54, 54, 54, 255))) << "graded by the surfaces, then in a pass of its own";
+}
+
+// Black at half resolution laid over a white view's outskirts: what shows of the white is the
+// mask. It must leave the middle untouched, cover every pixel beyond its outer radius (the
+// corners too) and rise between without a step.
+struct DarkOutskirts : ImageEffect {
+  float inner = 0.3f, outer = 0.8f;
+  Material copy, mask;
+  void OnRenderImage(const RenderImage& source, const RenderImage&) override {
+    const RenderImage half = Graphics::Temporary(source.width / 2, source.height / 2);
+    copy.shader = "Copy";
+    Graphics::Blit(source, half, copy);
+    Graphics::Grade(half, half, {0, 1, 1, Color(1), 0});  // black, as the copy is written
+    mask.shader = "Outskirts";
+    mask.SetFloat("_Inner", inner);
+    mask.SetFloat("_Outer", outer);
+    Graphics::BlitOver(half, source, mask, inner);
+  }
+};
+
+TEST_F(RenderTest, AMaskOverTheOutskirtsRisesSmoothlyAndLeavesTheMiddleAlone) {
+  AddCamera({1, 1, 1, 1});
+  auto& effect = world_.scene().objects().back()->AddComponent<DarkOutskirts>();
+  Draw();
+  const float w = Screen::width, h = Screen::height;
+  auto radius = [&](int x, int y) { return std::hypot((x + 0.5f) / w - 0.5f, (y + 0.5f) / h - 0.5f) * 1.41421356f; };
+  auto expected = [&](float r) {
+    const float t = std::clamp((r - effect.inner) / (effect.outer - effect.inner), 0.0f, 1.0f);
+    return 255 * (1 - t * t * (3 - 2 * t));
+  };
+  int untouched = 0;
+  for (int y = 0; y < Screen::height; ++y)
+    for (int x = 0; x < Screen::width; ++x) {
+      const float r = radius(x, y);
+      const int seen = At(x, y).x;
+      if (r < effect.inner) untouched += seen == 255;
+      else ASSERT_NEAR(seen, expected(r), 3) << x << ", " << y;
+    }
+  EXPECT_GT(untouched, 0);
+  int inside = 0;
+  for (int y = 0; y < Screen::height; ++y)
+    for (int x = 0; x < Screen::width; ++x) inside += radius(x, y) < effect.inner;
+  EXPECT_EQ(untouched, inside) << "the middle is the view as drawn";
+  // Along the diagonal, one pixel to the next changes by no more than the smooth rise allows.
+  const float steepest = 255 * 1.5f / (effect.outer - effect.inner) * 1.41421356f * std::hypot(1 / w, 1 / h);
+  for (int x = 1; x < Screen::width / 2; ++x) {
+    const int y0 = (x - 1) * Screen::height / Screen::width, y1 = x * Screen::height / Screen::width;
+    EXPECT_LE(std::abs(At(x, y1).x - At(x - 1, y0).x), steepest + 3) << x;
+  }
 }
 
 }  // namespace

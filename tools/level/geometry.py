@@ -14,7 +14,7 @@ from plan import WALL_HEIGHT
 
 THICK = 1.0
 DOOR_WIDTH = 5.0
-BATCH_CELL = 48.0   # the renderer merges static meshes in cells of this size (world units)
+BATCH_CELL = 16.0   # the renderer merges static meshes in cells of this size (world units)
 TILE = 10.0         # world units a texture repeat covers
 
 

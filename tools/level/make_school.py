@@ -234,23 +234,31 @@ def player(s, pace):
     s.add(pl)
 
 
+CHASE_LIGHT = [0.95, 0.32, 0.28, 1]
+
+
 def camera(s, pace):
     c = s.camera
     c.add("Camera", fieldOfView=60, nearClipPlane=0.1, farClipPlane=500, clear="skybox")
     c.add("AudioListener")
     c.add("CameraScript", player=Ref(s.player), ps=Ref(s.player, "PlayerScript"), velko=Ref(s.velko),
           VelkoOffset=[0, 0.8, 3.5], initVelocity=pace.JUMP_VELOCITY, gravity=pace.JUMP_GRAVITY)
-    # The blur before the grading: the grading then rides on the blur's pass (blurring and grading
-    # commute), where the other order would grade every surface as it is drawn and cost more. Six
-    # taps: at the chase's strength they stand at most three pixels apart, and each costs.
-    c.add("ZoomBlurEffect", blurMaterial=Asset("Materials/ZoomBlur.json"), samples=6, enabled=False)
+    # The grading before the blur: the surfaces grade as they are drawn straight onto the screen,
+    # and the blur, worked out at half resolution, is laid over the view's outskirts only. Six taps:
+    # at the chase's strength they stand at most three pixels apart, and each costs.
     c.add("PostProcessLayer")
+    c.add("ZoomBlurEffect", blurMaterial=Asset("Materials/ZoomBlur.json"), samples=6, enabled=False)
     c.add("PulsingScript", playerCamera=Ref(c, "Camera"), velko=Ref(s.velko, "VelkoScript"),
           zoomBlur=Ref(c, "ZoomBlurEffect"), defaultFOV=75, pulseFOV=68)
     transition = c.child(Obj("chaseTransition", name="ChaseTransition")
                          .add("AudioSource", clip=Asset(f"{MUSIC}ChaseStart.ogg"), playOnAwake=False))
+    # The chase's light: dark red, yet bright enough that walls, doors and characters still read.
     transition.add("TransitionController", music=Ref(transition, "AudioSource"), gc=Ref(s.gc, "GameControllerScript"),
-                   pCam=Ref(c, "Camera"), fovCurve=[[0, 0, 0, 0], [1, 1, 0, 0]])
+                   pCam=Ref(c, "Camera"), fovCurve=[[0, 0, 0, 0], [1, 1, 0, 0]], baseTargetColor=CHASE_LIGHT)
+    cue = c.child(Obj("chaseCue", name="ChaseCue")
+                  .add("AudioSource", clip=Asset(f"{SFX}Heartbeat.wav"), loop=True, playOnAwake=False))
+    cue.add("ChaseCue", velko=Ref(s.velko, "VelkoScript"), player=Ref(s.player), heartbeat=Ref(cue, "AudioSource"),
+            grading=Ref(c, "PostProcessLayer"))
     s.add(c)
 
 

@@ -49,6 +49,9 @@ SHOTS = {
     "notebook": ("School", 12, '5 set Player/Transform.position [-39.3,4,-59.3]\n6 axis "Mouse X" 1.125\n'
                                '7 axis "Mouse X" 0\n', 1),
     "chase": ("School", 80, ANGRY + "70 set Velko/Transform.position [0,4,-106]\n", 1),
+    # The chase under way: the pulse with its blur over the outskirts, the teacher near.
+    "chase_blur": ("School", 80, ANGRY + "70 set Velko/Transform.position [0,4,-106]\n"
+                   "70 set Velko/VelkoScript.canChase true\n", 1),
     "gameover": ("GameOver", 5, "", 3),
     "principal": ("School", 112, CHASE + RUNNING_SEEN.format(z=-96), 1),
     # Caught, the player sits in the office with the count of the detention on screen.

@@ -247,6 +247,13 @@ def stomp(name):
     return Clip(reverb(mix(*hits), rng, 0.6, 0.25))
 
 
+def heartbeat(name):
+    """One beat of a heart, lub-dub, that loops seamlessly every 0.75 s: the chase's cue that the
+    teacher is close behind (played faster and louder the closer it is)."""
+    beat = mix((0, thump(52, 0.16, 0.09)), (0.2, thump(46, 0.18, 0.1) * 0.7))
+    return Clip(pad_to(beat, int(0.75 * RATE)), loop=True)
+
+
 def snip(name):
     rng = rng_for(name)
     return Clip(mix((0, layer(metal(4200, 0.08, fall=0.05), click(rng, 0.03, 3000, 9000))),
@@ -440,6 +447,7 @@ def register():
         ("Munch.wav", munch, "Four crunchy bites", "eating the Zesty bar or the lokum"),
         ("SpeedUp.wav", speed_up, "Whoosh rising in pitch", "the lokum's speed boost (`OyuncuHizlandirma`)"),
         ("Stomp.wav", stomp, "Three heavy stomps", "the boots put on (`BootAnimation`)"),
+        ("Heartbeat.wav", heartbeat, "A heartbeat, lub-dub, loops every 0.75 s", "`ChaseCue.heartbeat`: the teacher close behind in the chase"),
         ("Snip.wav", snip, "Two scissor snips", "the safety scissors used"),
         ("RopeSwish.wav", rope_swish, "Jump rope whooshing round and slapping the floor", "each swing of the jump-rope screen"),
         ("CraftersIntro.wav", crafters_intro, "Tearing paper and a rising shriek", "`CraftersScript.aud_Intro`"),

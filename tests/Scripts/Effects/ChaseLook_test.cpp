@@ -4,11 +4,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Platform/Audio/AudioSource.h"
 #include "Platform/Core/SceneObject.h"
+#include "Platform/Core/Transform.h"
+#include "Platform/Render/PostProcessLayer.h"
 #include "Platform/Render/Camera.h"
 #include "Platform/Render/RenderSettings.h"
 #include "Platform/UI/RectTransform.h"
 #include "Scripts/Characters/VelkoScript.h"
+#include "Scripts/Effects/ChaseCue.h"
 #include "Scripts/Effects/PulsingScript.h"
 #include "Scripts/Effects/TransitionController.h"
 #include "Scripts/Effects/ZoomBlurEffect.h"
@@ -165,6 +169,64 @@ TEST(ShakingScript, WithoutARectangleWarnsOnceAnEnablingAndMovesNothing) {
   plain.SetActive(false);
   plain.SetActive(true);
   EXPECT_EQ(world.CountLog(LogType::Warning), 2);
+}
+
+// The teacher on the player's hallway at a distance; the cue's heartbeat and the camera's grading.
+constexpr const char* kCueScene = R"({"objects": [
+  {"id": "velko", "name": "Velko", "components": [{"type": "VelkoScript", "enabled": false}]},
+  {"id": "player", "name": "Player", "position": [0, 4, 0]},
+  {"id": "camera", "name": "Eye", "tag": "MainCamera", "components": [{"type": "Camera"}, {"type": "AudioListener"},
+      {"type": "PostProcessLayer", "vignette": 0.3}]},
+  {"id": "cue", "name": "Cue", "components": [{"type": "AudioSource", "clip": "Sounds/Tone.wav", "loop": true, "playOnAwake": false},
+      {"type": "ChaseCue", "velko": "velko", "player": "player", "heartbeat": "cue", "grading": "camera",
+       "range": 60, "near": 10}]}
+]})";
+
+TEST(ChaseCue, AHeartbeatAndAPulsingVignetteGrowAsTheChasingTeacherNears) {
+  test::TestWorld world;
+  world.UseAssets(std::string(ZUDAV_TEST_DATA) + "/menus_assets");
+  world.LoadJson(kCueScene);
+  auto* velko = world.Object("Velko").GetComponent<VelkoScript>();
+  auto* heartbeat = world.Object("Cue").GetComponent<AudioSource>();
+  auto* grading = world.Object("Eye").GetComponent<PostProcessLayer>();
+  struct Seen {
+    bool playing;
+    float volume, pitch, darkest, lightest;
+  };
+  // A second at the teacher's distance: the sound as it ends, the vignette's range over it.
+  auto at = [&](float distance, bool canChase) {
+    velko->canChase = canChase;
+    velko->transform().SetPosition({0, 4, -distance});
+    Seen seen{false, 0, 0, 0, 1};
+    for (int frame = 0; frame < 60; ++frame) {
+      world.Step();
+      seen.darkest = std::max(seen.darkest, grading->vignette);
+      seen.lightest = std::min(seen.lightest, grading->vignette);
+    }
+    seen.playing = heartbeat->isPlaying();
+    seen.volume = heartbeat->volume;
+    seen.pitch = heartbeat->pitch;
+    return seen;
+  };
+  const Seen idle = at(20, false);
+  EXPECT_FALSE(idle.playing) << "nothing while the teacher cannot chase";
+  EXPECT_FLOAT_EQ(idle.darkest, 0.3f);
+  EXPECT_FLOAT_EQ(idle.lightest, 0.3f);
+  const Seen far = at(80, true);
+  EXPECT_FALSE(far.playing) << "out of range";
+  EXPECT_FLOAT_EQ(far.darkest, 0.3f);
+  const Seen nearing = at(35, true), close = at(10, true);
+  EXPECT_TRUE(nearing.playing);
+  EXPECT_NEAR(nearing.volume, 0.5f, 1e-4f);
+  EXPECT_FLOAT_EQ(close.volume, 1);
+  EXPECT_GT(close.pitch, nearing.pitch) << "the beat quickens";
+  EXPECT_GT(nearing.darkest, 0.3f + 0.1f) << "the vignette darkens on the beat";
+  EXPECT_GT(close.darkest, nearing.darkest);
+  EXPECT_FLOAT_EQ(close.lightest, 0.3f) << "and eases back between beats";
+  const Seen gone = at(10, false);
+  EXPECT_FALSE(gone.playing);
+  EXPECT_FLOAT_EQ(gone.lightest, 0.3f);
+  EXPECT_FLOAT_EQ(gone.darkest, 0.3f) << "back to the camera's own vignette once the chase ends";
 }
 
 }  // namespace
