@@ -1,7 +1,8 @@
 // The web game played as on a phone: headless chromium at a phone's size in landscape, with touch
 // events only. It taps through the warning and the menu, changes an option and sees it kept across
 // a reload, starts a story game, walks to a notebook with the on-screen stick, turns by dragging,
-// takes the notebook with the take button and pauses; the page must log no error. The game's own
+// takes the notebook with the take button and pauses; the page must log no error. Then, as on a
+// desktop, a click locks the pointer. The game's own
 // runner script (--script, with --events) reports where the player is, which the walk steers by.
 //
 // Usage: node --experimental-websocket tests/web/browser_test.mjs BUILD_WEB_DIR [SCREENSHOT_DIR]
@@ -90,11 +91,11 @@ async function tap(point) {
   await sleep(250);
 }
 
-async function load(url) {
+async function load(url, first = 'Warning') {
   scenes.length = 0;
   navigated = Date.now();
   await page('Page.navigate', { url });
-  await waitFor('the warning screen', () => sceneCount('Warning') > 0);
+  await waitFor(`the first scene (${first})`, () => sceneCount(first) > 0);
 }
 // Returns the milliseconds from the tap to the menu's first frame.
 async function toMenu() {
@@ -243,6 +244,16 @@ try {
   await waitFor('the canvas to follow', () => evaluate('canvas.width === 1560 && canvas.height === 720'), 5000).catch(() => {});
   const resized = await evaluate('[canvas.width, canvas.height]');
   check(resized[0] === 1560 && resized[1] === 720, `the canvas follows a resize (${resized} for 780x360 at 2x)`);
+
+  // On a desktop (a mouse, no touch), the click after the game asks for it locks the pointer.
+  await page('Emulation.setTouchEmulationEnabled', { enabled: false });
+  await page('Emulation.setDeviceMetricsOverride', { width: 1280, height: 720, deviceScaleFactor: 1, mobile: false });
+  await load(`${server.url}index.html?arg=--events&arg=--scene&arg=School`, 'School');
+  await sleep(2000);
+  for (const type of ['mousePressed', 'mouseReleased'])
+    await page('Input.dispatchMouseEvent', { type, x: 640, y: 360, button: 'left', clickCount: 1 });
+  await waitFor('the pointer lock', () => evaluate('document.pointerLockElement === canvas'), 5000).catch(() => {});
+  check(await evaluate('document.pointerLockElement === canvas'), 'a click locks the pointer on a desktop');
 } catch (e) {
   failures.push(e.message);
   console.log(`FAILED: ${e.message}`);

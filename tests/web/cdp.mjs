@@ -43,7 +43,8 @@ export class Browser {
       '--disable-component-update', '--disable-sync', `--user-data-dir=${profile}`, '--remote-debugging-port=0',
       '--autoplay-policy=user-gesture-required', 'about:blank'];
     if (process.getuid?.() === 0) args.push('--no-sandbox');
-    const child = spawn(browserPath(), args, { stdio: ['ignore', 'ignore', 'pipe'] });
+    // Its own process group, so that its helper processes end with it.
+    const child = spawn(browserPath(), args, { stdio: ['ignore', 'ignore', 'pipe'], detached: true });
     const address = await new Promise((resolve, reject) => {
       let text = '';
       child.stderr.on('data', (chunk) => {
@@ -95,7 +96,7 @@ export class Browser {
   async close() {
     this.socket.close();
     const ended = new Promise((resolve) => this.child.on('exit', resolve));
-    this.child.kill();
+    process.kill(-this.child.pid, 'SIGTERM');
     await ended;
     // Chromium's helper processes may still be writing into the profile as the browser ends.
     try {
