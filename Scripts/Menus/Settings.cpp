@@ -77,7 +77,9 @@ bool Repair() {
     note(language::kPreferenceKey);
   }
   if (mended.empty()) return false;
-  Log::Warning("Settings: unusable stored values replaced by their defaults: " + mended);
+  // The store is saved later, so the copy is of the file as the player left it.
+  Log::Warning("Settings: unusable stored values (" + mended + "); " + Prefs::store().CopyAside() +
+               "they take their defaults");
   return true;
 }
 

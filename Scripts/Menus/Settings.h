@@ -48,7 +48,7 @@ bool IsOn(const IntSetting& setting);
 
 // Replaces every option value of the wrong kind or out of its range by its fallback (a "Language"
 // the game has no table for is removed, so the locale chooses again) and logs one warning naming
-// them; returns whether anything was mended. An integer where a float belongs is
+// them and where the file as it was is copied; returns whether anything was mended. An integer where a float belongs is
 // taken as that number, as a hand-written file says 200 for 200.0.
 bool Repair();
 

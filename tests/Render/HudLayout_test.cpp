@@ -234,5 +234,33 @@ TEST_F(HudLayout, NoTwoTextsMeetAndNoneLeavesTheScreen) {
         }
 }
 
+// The tester's debug panel, in each language and on the narrowest and widest screens: each of its
+// words stays inside its own rectangle (the title's one line, the buttons' labels) and the panel.
+TEST_F(HudLayout, TheDebugPanelHoldsItsWords) {
+  for (const char* language : {"en", "tr"})
+    for (const Shape& shape : {kShapes[2], kShapes[4]}) {
+      Screen::width = shape.width;
+      Screen::height = shape.height;
+      test::TestWorld world;
+      world.prefs().SetString("Language", language);
+      world.engine().LoadSceneNow("School");
+      world.Step(2);
+      // As --debug and a tester's Tab show it.
+      Named(world, "DebugMenu").SetActive(true);
+      world.Step(1);
+      Named(world, "DebugPanel").SetActive(true);
+      world.Step(1);
+      const std::string where = std::string(language) + ", " + shape.name + ": ";
+      std::vector<Shown> shown;
+      for (const Text* text : Named(world, "debugPanelBack").GetComponentsInChildren<Text>())
+        if (auto bounds = GlyphBounds(*text, font)) {
+          shown.push_back({text->gameObject().name, *bounds});
+          ExpectApart({shown.back()}, text->screenRect(), where + "in its own rectangle, ");
+        }
+      ASSERT_EQ(shown.size(), 6u);
+      ExpectApart(shown, Named(world, "debugPanelBack").GetComponent<RectTransform>()->screenRect(), where);
+    }
+}
+
 }  // namespace
 }  // namespace zudav

@@ -54,7 +54,7 @@ def _panel(menu):
     panel = ui.canvas("debugPanel", "DebugPanel", sorting_order=ABOVE_ALL)
     box = panel.child(ui.image("debugPanelBack", "Sprites/UI/Panel.png", "right", (-24, 0), (380, 470),
                                color=(0, 0, 0, 0.85), pivot=(1, 0.5)))
-    box.child(ui.text("debugTitle", "debug.title", "top", (0, -14), (360, 40), 26, pivot=(0.5, 1)))
+    box.child(ui.text("debugTitle", "debug.title", "top", (0, -14), (360, 40), 26, pivot=(0.5, 1), fit=16))
     for i, (id, label, operation) in enumerate(PANEL_BUTTONS):
         box.child(ui.button(id, label, pos=(0, 120 - i * 72), size=(340, 60), font_size=22,
                             own=[("DebugModeButton", dict(DB=Ref(menu, "DebugModeEnabler")), operation)]))

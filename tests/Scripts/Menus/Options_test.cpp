@@ -10,6 +10,7 @@
 #include "Platform/Core/Time.h"
 #include "Platform/Core/World.h"
 #include "Platform/Prefs/Prefs.h"
+#include "Platform/Prefs/PrefsFile.h"
 #include "Platform/UI/Canvas.h"
 #include "Platform/UI/CanvasScaler.h"
 #include "Platform/UI/Slider.h"
@@ -20,6 +21,7 @@
 #include "Scripts/Menus/MenuClicks.h"
 #include "Scripts/Menus/UiSettings.h"
 #include "Scripts/Player/PlayerScript.h"
+#include "support/TempDirectory.h"
 #include "support/TestWorld.h"
 
 namespace zudav {
@@ -182,6 +184,33 @@ TEST(Options, AStoreEditedByHandGivesTheDefaultsWithOneWarning) {
   EXPECT_FLOAT_EQ(world.Object("EffectsVolume").GetComponent<Slider>()->value(), 0);
   EXPECT_TRUE(world.Object("Analog movement").GetComponent<Toggle>()->isOn());
   EXPECT_EQ(world.CountLog(LogType::Warning), 1) << "the mended store is not warned about again";
+}
+
+// A file edited by hand names itself in the warning, and is kept as it was beside it before the
+// mended values are saved over it.
+TEST(Options, AFileEditedByHandIsCopiedAsideAndNamed) {
+  const struct {
+    const char* text;
+    const char* key;
+    float fallback;
+  } cases[] = {{R"({"Difficulty": 99})", "Difficulty", 1}, {R"({"Difficulty": "hard"})", "Difficulty", 1},
+               {R"({"TouchSize": -5})", "TouchSize", 1}, {R"({"TouchOpacity": 7})", "TouchOpacity", 0.5f}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    test::TestWorld world;
+    test::TempDirectory dir;
+    const std::string path = dir / "prefs.json";
+    test::TempDirectory::Write(path, c.text);
+    Prefs::Use(std::make_unique<PrefsFile>(path));
+    world.engine().LoadSceneNow("MainMenu");
+    world.Step(2);
+    ASSERT_EQ(world.CountLog(LogType::Warning), 1);
+    const std::string& message = world.log().back().message;
+    EXPECT_NE(message.find(c.key), std::string::npos) << message;
+    EXPECT_NE(message.find("copied to " + path + ".corrupt"), std::string::npos) << message;
+    EXPECT_EQ(test::TempDirectory::Read(path + ".corrupt"), c.text) << "kept as it was";
+    EXPECT_FLOAT_EQ(Prefs::GetFloat(c.key, Prefs::GetInt(c.key, -1)), c.fallback);
+  }
 }
 
 TEST(Options, VolumesWindowAndFrameCapTakeEffectAsTheyChange) {
