@@ -26,7 +26,7 @@ std::optional<T> ParseNumber(const std::string& text) {
 template <class T>
 const char* NotANumberReason(const std::string& text) {
   T value{};
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  const auto [end, error] = FromChars(text.data(), text.data() + text.size(), value);
   const bool whole = !text.empty() && end == text.data() + text.size();
   if (whole && error == std::errc::result_out_of_range) {
     if constexpr (std::is_floating_point_v<T>)

@@ -1,5 +1,12 @@
 #include "Platform/Core/CrashReport.h"
 
+#ifdef __EMSCRIPTEN__
+namespace zudav {
+// A browser has no fatal signals: a failing page ends with the error on its console.
+void ReportCrashesTo(int, const std::string&) {}
+}  // namespace zudav
+#else
+
 #include <execinfo.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -81,3 +88,5 @@ void ReportCrashesTo(int fd, const std::string& path) {
 }
 
 }  // namespace zudav
+
+#endif

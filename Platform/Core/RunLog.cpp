@@ -93,6 +93,12 @@ RunLog::~RunLog() {
   ::close(fd_);
 }
 
-std::string DefaultRunLogFolder() { return UserFolder("XDG_STATE_HOME", ".local/state"); }
+std::string DefaultRunLogFolder() {
+#ifdef __EMSCRIPTEN__
+  return "";  // a page's files last only as long as the page; its log is the browser's console
+#else
+  return UserFolder("XDG_STATE_HOME", ".local/state");
+#endif
+}
 
 }  // namespace zudav

@@ -53,11 +53,13 @@ struct PngReader {
   ~PngReader() { png_destroy_read_struct(&png, info ? &info : nullptr, nullptr); }
 };
 
-// libpng over `input` into `out`; false, with input.failure set, when libpng gives up. Its failures
-// jump back into this frame, which holds nothing that needs destroying.
-bool ReadPicture(const PngReader& reader, PngInput& input, DecodedPng& out, std::vector<png_bytep>& rows) {
-  png_structp png = reader.png;
-  png_infop info = reader.info;
+// libpng's failures jump back into the frame that called setjmp, so the two steps that may fail
+// hold nothing that needs destroying and throw nothing themselves (a browser's build cannot mix
+// the jump with exceptions in one function); each returns false, with input.failure set, when
+// libpng gives up.
+
+// The header, with every kind of PNG set to become 8-bit RGBA.
+bool ReadHeader(png_structp png, png_infop info, PngInput& input) {
   if (setjmp(png_jmpbuf(png))) return false;
   png_set_read_fn(png, &input, ReadBytes);
   png_set_user_limits(png, kLargestPngSide, kLargestPngSide);
@@ -66,23 +68,18 @@ bool ReadPicture(const PngReader& reader, PngInput& input, DecodedPng& out, std:
   // A chunk beyond the limits is otherwise only a warning, and libpng allocates it all the same.
   png_set_benign_errors(png, 0);
   png_read_info(png, info);
-  const png_uint_32 width = png_get_image_width(png, info), height = png_get_image_height(png, info);
-  if (width == 0 || height == 0 || width > kLargestPngSide || height > kLargestPngSide)
-    throw std::runtime_error("a picture of " + std::to_string(width) + "x" + std::to_string(height) + " is beyond " +
-                             std::to_string(kLargestPngSide) + " pixels a side");
-  // Every kind of PNG becomes 8-bit RGBA.
   png_set_expand(png);
   png_set_scale_16(png);
   png_set_gray_to_rgb(png);
   png_set_add_alpha(png, 0xff, PNG_FILLER_AFTER);
   png_set_interlace_handling(png);
   png_read_update_info(png, info);
-  out.width = static_cast<int>(width);
-  out.height = static_cast<int>(height);
-  out.rgba.resize(size_t(width) * height * 4);
-  rows.resize(height);
-  for (png_uint_32 y = 0; y < height; ++y) rows[y] = out.rgba.data() + size_t(y) * width * 4;
-  png_read_image(png, rows.data());
+  return true;
+}
+
+bool ReadRows(png_structp png, png_bytepp rows) {
+  if (setjmp(png_jmpbuf(png))) return false;
+  png_read_image(png, rows);
   png_read_end(png, nullptr);
   return true;
 }
@@ -99,9 +96,19 @@ DecodedPng DecodePng(const std::string& bytes) {
   reader.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &input, Fail, IgnoreWarning);
   if (reader.png) reader.info = png_create_info_struct(reader.png);
   if (!reader.info) throw std::runtime_error("out of memory");
+  if (!ReadHeader(reader.png, reader.info, input)) throw Failure(input.failure);
+  const png_uint_32 width = png_get_image_width(reader.png, reader.info);
+  const png_uint_32 height = png_get_image_height(reader.png, reader.info);
+  if (width == 0 || height == 0 || width > kLargestPngSide || height > kLargestPngSide)
+    throw std::runtime_error("a picture of " + std::to_string(width) + "x" + std::to_string(height) + " is beyond " +
+                             std::to_string(kLargestPngSide) + " pixels a side");
   DecodedPng out;
-  std::vector<png_bytep> rows;
-  if (!ReadPicture(reader, input, out, rows)) throw Failure(input.failure);
+  out.width = static_cast<int>(width);
+  out.height = static_cast<int>(height);
+  out.rgba.resize(size_t(width) * height * 4);
+  std::vector<png_bytep> rows(height);
+  for (png_uint_32 y = 0; y < height; ++y) rows[y] = out.rgba.data() + size_t(y) * width * 4;
+  if (!ReadRows(reader.png, rows.data())) throw Failure(input.failure);
   return out;
 }
 

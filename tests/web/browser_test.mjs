@@ -19,13 +19,14 @@ const kPrefs = '/home/web_user/.config/zudav/prefs.json';
 // Where things are at this size, in CSS pixels from the top left.
 const at = {
   story: [422, 129], options: [422, 251], website: [652, 343],
-  captions: [356, 195], back: [673, 368],
+  normal: [422, 172],  // on the level screen that Story opens
+  vibration: [362, 135], back: [650, 352],
   stick: [194, 171], look: [484, 81], take: [709, 249], pause: [64, 100],
 };
-// From the school's entrance to the notebook at (45, -15), along the hallways (x, z, and how near).
+// From the school's entrance to the notebook at (35, -15), along the hallways (x, z, and how near).
 const kRoute = [[4, -90], [8, -58.2], [11.3, -54.4], [17, -51.5], [21.1, -46.5], [22.5, -42.2], [27.2, -37.8],
-  [31.7, -33], [36.2, -28.4], [40.7, -23.7], [45, -15, 6]];
-const kNotebook = [45, -15];
+  [31.7, -33], [36.2, -28.4], [40.7, -23.7], [35, -15, 6]];
+const kNotebook = [35, -15];
 
 const watches = ['Player.position', 'Player/Transform.eulerAngles', 'GameControllerScript.notebooks', 'Time.timeScale'];
 const script = [];
@@ -138,20 +139,22 @@ try {
   await tap(at.options);
   await sleep(1000);
   await evaluate('window.persisted = 0; Module.onFilesPersisted = () => window.persisted++');
-  await tap(at.captions);
+  await tap(at.vibration);
   await shot('web_options');
   await tap(at.back);
   await waitFor('the preferences to be stored', () => evaluate('window.persisted > 0'), 10000);
   const prefs = () => evaluate(`JSON.parse(new TextDecoder().decode(FS.readFile('${kPrefs}')))`);
-  check((await prefs()).Captions === 1, 'a tap on the captions box turns captions on');
+  check((await prefs()).Rumble === 1, 'a tap on the vibration box turns vibration on');
 
   await load(`${server.url}index.html?arg=--events&arg=--seed&arg=1&file=walk.script&arg=--script&arg=/walk.script`);
-  check((await prefs()).Captions === 1, 'captions are still on after a reload');
+  check((await prefs()).Rumble === 1, 'vibration is still on after a reload');
   await toMenu();
 
   // A story game.
   const storyAt = Date.now();
   await tap(at.story);
+  await sleep(500);
+  await tap(at.normal);
   await waitFor('the school', () => sceneCount('School') > 0, 30000);
   await waitFor('the player', () => seen['Player.position'] && seen['Time.timeScale'] > 0);
   figures.schoolMs = Date.now() - storyAt;
