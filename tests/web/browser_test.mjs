@@ -20,7 +20,7 @@ const kPrefs = '/home/web_user/.config/zudav/prefs.json';
 const at = {
   story: [422, 129], options: [422, 251], website: [652, 343],
   captions: [356, 195], back: [673, 368],
-  stick: [194, 171], look: [484, 81], take: [709, 249], pause: [64, 100],
+  stick: [194, 171], look: [484, 81], take: [722, 226], pause: [38, 84],
 };
 // From the school's entrance to the notebook at (45, -15), along the hallways (x, z, and how near).
 const kRoute = [[4, -90], [8, -58.2], [11.3, -54.4], [17, -51.5], [21.1, -46.5], [22.5, -42.2], [27.2, -37.8],
