@@ -22,10 +22,15 @@ void TouchPanel::LateUpdate() {
   const TouchControls& touch = input.touch();
   if (Canvas* canvas = GetComponent<Canvas>())
     canvas->enabled = touch.shown() && input.lockState == CursorLockMode::Locked;
-  float scale = touch.scale;
-  for (int tries = 1; (Place(scale), scale > kSmallest && !Fits()); ++tries)
-    scale = std::max(touch.scale - tries * kStep, kSmallest);
-  shown_ = scale;
+  // Fitted again only when the choice or the screen changes: a held stick's ring has left its rest.
+  const Vector3 fittedFor(touch.scale, Screen::width, Screen::height);
+  if (fittedFor != fittedFor_) {
+    fittedFor_ = fittedFor;
+    float scale = touch.scale;
+    for (int tries = 1; (Place(scale), scale > kSmallest && !Fits()); ++tries)
+      scale = std::max(touch.scale - tries * kStep, kSmallest);
+    shown_ = scale;
+  }
   for (Graphic* g : gameObject().GetComponentsInChildren<Graphic>()) g->color.w = touch.opacity;
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Platform/Core/Component.h"
+#include "Platform/Core/Math.h"
 #include "Platform/Core/Object.h"
 #include "Platform/UI/Rect.h"
 
@@ -36,6 +37,7 @@ class TouchPanel : public Component {
   bool Fits() const;
 
   float shown_ = 1;
+  Vector3 fittedFor_{0};  // the player's scale and the screen's size shown_ was fitted for
 };
 
 }  // namespace zudav
