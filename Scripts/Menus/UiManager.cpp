@@ -35,16 +35,19 @@ void UiManager::Start() {
   }
   const int raise = height == 2 ? Screen::height / 4 : height == 1 ? Screen::height / 8 : 0;
   if (raise == 0) return;
-  for (const Ref<RectTransform>& element : transforms) {
-    const float units = static_cast<float>(raise) / PixelsPerUnit(*element);
-    element->SetAnchoredPosition(element->anchoredPosition() + Vector2(0, units));
-  }
+  const auto lift = [](const std::vector<Ref<RectTransform>>& elements, float pixels) {
+    for (const Ref<RectTransform>& element : elements)
+      element->SetAnchoredPosition(element->anchoredPosition() + Vector2(0, pixels / PixelsPerUnit(*element)));
+  };
+  lift(transforms, static_cast<float>(raise));
+  lift(halfRaised, raise * 0.5f);
 }
 
 ZUDAV_REGISTER(UiManager) {
   Register<UiManager>("UiManager")
       .Field("normScaler", &UiManager::normScaler).Required()
-      .Field("transforms", &UiManager::transforms);
+      .Field("transforms", &UiManager::transforms)
+      .Field("halfRaised", &UiManager::halfRaised);
 }
 
 }  // namespace zudav

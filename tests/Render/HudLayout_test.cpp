@@ -22,6 +22,7 @@
 #include "Platform/UI/Image.h"
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
+#include "Platform/UI/TouchPanel.h"
 #include "Scripts/Input/InputManager.h"
 #include "Scripts/Language/TextTable.h"
 #include "support/TestWorld.h"
@@ -105,6 +106,13 @@ class HudLayout : public ::testing::Test {
   void TearDown() override {
     Screen::width = savedWidth;
     Screen::height = savedHeight;
+  }
+  // The school under way with these interface options.
+  static void OpenSchool(test::TestWorld& world, int size, int height) {
+    world.prefs().SetInt("UiSize", size);
+    world.prefs().SetInt("UiHeight", height);
+    world.engine().LoadSceneNow("School");
+    world.Step(2);
   }
   // An object of the scene by name, shown or not.
   static SceneObject& Named(test::TestWorld& world, const std::string& name) {
@@ -197,10 +205,7 @@ TEST_F(HudLayout, NoTwoTextsMeetAndNoneLeavesTheScreen) {
           Screen::height = shape.height;
           test::TestWorld world;
           world.prefs().SetString("Language", language);
-          world.prefs().SetInt("UiSize", size);
-          world.prefs().SetInt("UiHeight", height);
-          world.engine().LoadSceneNow("School");
-          world.Step(2);
+          OpenSchool(world, size, height);
           const std::string where = std::string(language) + ", " + shape.name + ", size " + kSizes[size] + ", height " +
                                     kHeights[height] + ": ";
           const Rect screen{Vector2(0), Vector2(Screen::width, Screen::height)};
@@ -231,6 +236,49 @@ TEST_F(HudLayout, NoTwoTextsMeetAndNoneLeavesTheScreen) {
               EXPECT_EQ(it < at, !inPause) << where << (*it)->gameObject().name << " is drawn on the wrong side of the pause panel";
           }
           ExpectApart(Visible(world, "PauseMenu"), panel.screenRect(), where + "paused, ");
+        }
+}
+
+// The touch controls at every size the option allows, over the HUD at every interface size and
+// height, on phones, a tablet and a wide screen: no control meets another or the HUD's count, item
+// slots, stamina words or captions panel, and none leaves the screen; where the chosen size would,
+// they are drawn smaller, never larger.
+TEST_F(HudLayout, TouchControlsKeepClearOfEachOtherAndTheHud) {
+  constexpr Shape kTouchShapes[] = {{"19.5:9 phone", 844, 390}, {"19.5:9 phone", 2340, 1080}, {"4:3", 1024, 768},
+                                    {"16:9", 1920, 1080}};
+  constexpr const char* kControls[] = {"touchStickBase", "touchTake", "touchRun", "touchLookBehind", "touchUseItem",
+                                       "touchPause"};
+  constexpr const char* kHud[] = {"notebookIcon", "notebookCount", "Items", "itemText", "Stamina", "staminaLabel",
+                                  "staminaWarning", "shieldText", "CaptionPanel"};
+  for (const Shape& shape : kTouchShapes)
+    for (int size = 0; size < 5; ++size)
+      for (int height = 0; height < 3; ++height)
+        for (const float touchSize : {0.6f, 1.0f, 1.6f}) {
+          Screen::width = shape.width;
+          Screen::height = shape.height;
+          test::TestWorld world;
+          world.prefs().SetFloat("TouchSize", touchSize);
+          OpenSchool(world, size, height);
+          const std::string where = std::string(shape.name) + " " + std::to_string(shape.width) + "x" +
+                                    std::to_string(shape.height) + ", size " + kSizes[size] + ", height " +
+                                    kHeights[height] + ", touch size " + std::to_string(touchSize) + ": ";
+          Named(world, "CaptionPanel").SetActive(true);
+          Named(world, "staminaWarning").SetActive(true);
+          world.Step(1);
+          const TouchPanel& panel = *Named(world, "TouchControls").GetComponent<TouchPanel>();
+          std::vector<Shown> shown;
+          for (const char* name : kControls) {
+            const RectTransform& control = *Named(world, name).GetComponent<RectTransform>();
+            shown.push_back({name, panel.Footprint(control)});
+          }
+          for (const char* name : kHud) shown.push_back({name, Named(world, name).GetComponent<RectTransform>()->screenRect()});
+          ExpectApart(shown, Rect{Vector2(0), Vector2(Screen::width, Screen::height)}, where);
+          // Never larger than chosen; on the default interface the default size as chosen, and the
+          // largest one drawn at least 1.3.
+          EXPECT_LE(panel.shownScale(), touchSize) << where;
+          if (size == 0 && height == 0) {
+            EXPECT_GE(panel.shownScale(), std::min(touchSize, 1.3f)) << where;
+          }
         }
 }
 

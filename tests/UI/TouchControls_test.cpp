@@ -7,8 +7,10 @@
 
 #include "Platform/Core/SceneObject.h"
 #include "Platform/Input/Input.h"
+#include "Platform/Input/InputSystem.h"
 #include "Platform/UI/Canvas.h"
 #include "Platform/UI/RectTransform.h"
+#include "Platform/UI/TouchPanel.h"
 #include "support/TestWorld.h"
 
 namespace zudav {
@@ -19,7 +21,7 @@ namespace {
 // (1180, 100) and an item slot around (1180, 620), both inside the look area.
 const char* kControls = R"({"objects": [
   {"id": "touch", "components": [{"type": "Canvas"}, {"type": "CanvasScaler", "referenceResolution": [1280, 720]},
-                                 {"type": "TouchPanel", "scaled": ["ring", "take"]}],
+                                 {"type": "TouchPanel", "scaled": ["ring", "take"], "stick": "ring"}],
    "children": [
     {"id": "look", "components": [{"type": "RectTransform", "anchorMin": [0.5, 0], "anchorMax": [1, 1], "size": [0, 0]},
                                   {"type": "TouchControl", "kind": "look"}]},
@@ -202,6 +204,32 @@ TEST(TouchControls, TheRingMovesToTheLandingFingerAndTheKnobFollowsIt) {
   world.Step();
   EXPECT_EQ(centre("ring"), kRing);
   EXPECT_EQ(centre("knob"), kRing);
+}
+
+// The ring's knob travels 50 pixels past it, so from 1.35 up the stick would leave the screen's
+// left edge: 1.6 is drawn at 1.3, and stays so while a finger holds the ring far from that edge.
+TEST(TouchControls, TheSizeDrawnIsTheLargestThatFitsAndHoldsWhileTheStickIsHeld) {
+  test::TestWorld world;
+  world.LoadJson(kControls);
+  Input::SetLockState(CursorLockMode::Locked);
+  TouchControls& touch = world.engine().Get<InputSystem>().touch();
+  const TouchPanel& panel = *world.Object("touch").GetComponent<TouchPanel>();
+  const auto ringWidth = [&] { return world.Object("ring").GetComponent<RectTransform>()->screenRect().size.x; };
+  touch.scale = 1.6f;
+  world.Step();
+  EXPECT_FLOAT_EQ(panel.shownScale(), 1.3f);
+  EXPECT_FLOAT_EQ(ringWidth(), 260);
+  Finger a{world, 1};
+  a.Down({500, 400});
+  world.Step();
+  world.Step();
+  EXPECT_FLOAT_EQ(panel.shownScale(), 1.3f);
+  EXPECT_FLOAT_EQ(ringWidth(), 260);
+  a.Up({500, 400});
+  touch.scale = 0.8f;
+  world.Step();
+  EXPECT_FLOAT_EQ(panel.shownScale(), 0.8f);
+  EXPECT_FLOAT_EQ(ringWidth(), 160);
 }
 
 }  // namespace

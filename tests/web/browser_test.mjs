@@ -21,7 +21,7 @@ const at = {
   story: [422, 129], options: [422, 251], website: [652, 343],
   normal: [422, 172],  // on the level screen that Story opens
   vibration: [362, 135], back: [650, 352],
-  stick: [194, 171], look: [484, 81], take: [709, 249], pause: [64, 100],
+  stick: [194, 171], look: [484, 81], take: [722, 226], pause: [38, 84],
 };
 // From the school's entrance to the notebook at (35, -15), along the hallways (x, z, and how near).
 const kRoute = [[4, -90], [8, -58.2], [11.3, -54.4], [17, -51.5], [21.1, -46.5], [22.5, -42.2], [27.2, -37.8],

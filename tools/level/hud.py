@@ -56,7 +56,7 @@ def build(s, pace):
     h.reticle.add("ReticleScript", player=Ref(s.player), image=Ref(h.reticle, "Image"), idle=Asset(f"{UI}Reticle.png"),
                   usable=Asset(f"{UI}Reticle_Highlight.png"), blocked=Asset(f"{UI}Reticle_Blocked.png"))
 
-    canvas.child(ui.image("notebookIcon", f"{UI}NotebookIcon.png", "top-left", (16, -12), (48, 48)))
+    icon = canvas.child(ui.image("notebookIcon", f"{UI}NotebookIcon.png", "top-left", (16, -12), (48, 48)))
     h.count = canvas.child(ui.text("notebookCount", "", "top-left", (72, -16), (300, 40), 28,
                                    alignment="MiddleLeft", fit=SMALLEST_FONT))
 
@@ -142,7 +142,12 @@ def build(s, pace):
     canvas.add("GameSettingsScript")
     # The interface options: the size scales the whole HUD, the height lifts what sits at the bottom.
     bottom = [h.stamina, h.warning, h.shield_text, h.captions, h.captions_panel] + h.bottom_labels
-    canvas.add("UiManager", normScaler=Ref(canvas, "CanvasScaler"), transforms=[Ref(o, "RectTransform") for o in bottom])
+    # What the touch controls keep clear of.
+    h.keep_clear = [icon, h.count, items, h.item_text] + bottom
+    # What stands between those and the top (the touch controls) rises half as far; added to later.
+    h.half_raised = []
+    canvas.add("UiManager", normScaler=Ref(canvas, "CanvasScaler"), transforms=[Ref(o, "RectTransform") for o in bottom],
+               halfRaised=h.half_raised)
 
     h.pause = canvas.child(ui.rect(Obj("pauseMenu", name="PauseMenu", active=False), stretch=True))
     # Opaque, so that nothing of the HUD shows through the panel's words; within MINIMUM's height.

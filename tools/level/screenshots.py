@@ -98,7 +98,7 @@ SHOTS = {
     "debug": ("School", 100, "60 key Tab down\n61 key Tab up\n70 call debugSoda/DebugModeButton.CollectBsode\n"
                              "90 key W down\n91 key W up\n", 1),
     # Played by touch: a thumb pushing the stick ahead and one on the take button.
-    "touch": ("School", 20, "5 touch 1 down 325 365\n6 touch 1 move 345 440\n8 touch 2 down 1055 235\n", 1),
+    "touch": ("School", 20, "5 touch 1 down 470 380\n6 touch 1 move 490 455\n8 touch 2 down 1055 302\n", 1),
     "results": ("Results", 20, "", 1),
     "options_language": ("MainMenu", 8, "3 set Options.active true\n", 1),
     "controls": ("MainMenu", 8, "3 set Controls.active true\n", 1),

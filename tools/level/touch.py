@@ -1,21 +1,30 @@
 """The school's on-screen touch controls, and the prompt every scene shows on an upright screen.
 
 The controls sit on a canvas of their own that shows only while the game is played by touch: a
-stick in the lower left, a look area over the right part of the screen, round buttons in the lower
-right (take and open, use the item, run, look behind) and a pause button at the top left. The
-HUD's item slots are touch buttons too: tapping one selects it. Sizes are in the canvas's reference
-pixels, a thumb's width or more on a phone."""
+stick on the left, a look area over the right part of the screen, a group of round buttons on the
+right (take and open, use the item, run, look behind) and a pause button at the top left. Each
+grows with the player's size about the middle of the room the HUD leaves it, and is drawn smaller
+where it would leave the screen or cover the HUD. The HUD's item slots are touch buttons too:
+tapping one selects it. Sizes are in the canvas's reference pixels, a thumb's width or more on a
+phone."""
 import hud
 import ui
 from scene import Asset, Obj, Ref
 
 UI = "Sprites/UI/"
 STICK = 230          # the ring's diameter; the knob is half as wide
-# Buttons: (id, what they hold, icon, position from the lower-right corner, diameter).
-BUTTONS = [("touchTake", "Fire1", "TouchIcon_Take", (-140, 150), 170),
-           ("touchRun", "Run", "TouchIcon_Run", (-140, 340), 130),
-           ("touchLookBehind", "LookBehind", "TouchIcon_LookBehind", (-320, 270), 120)]
-USE_ITEM = ("touchUseItem", "Fire2", (-330, 105), 140)
+# The ring's resting centre: this far in from the left, and this far up the stick's area, between
+# the stamina bar's words and the notebook count.
+STICK_AT = (470, 0.66)
+# The buttons' group: its size, and its middle's place from the middle of the right edge, between
+# the captions and the item slots.
+BUTTONS_SIZE = (330, 365)
+BUTTONS_AT = (-305, -5)
+# Buttons: (id, what they hold, icon, position from the group's lower-right corner, diameter).
+BUTTONS = [("touchTake", "Fire1", "TouchIcon_Take", (0, 45), 170),
+           ("touchRun", "Run", "TouchIcon_Run", (0, 235), 130),
+           ("touchLookBehind", "LookBehind", "TouchIcon_LookBehind", (-180, 165), 120)]
+USE_ITEM = ("touchUseItem", "Fire2", (-190, 0), 140)
 
 
 def spread(obj, low, high):
@@ -32,31 +41,33 @@ def round_button(id, name, anchor, pos, size):
 
 def build(s, h):
     c = ui.canvas("touchControls", "TouchControls", sorting_order=1)
-    scaled = []
 
     c.child(spread(Obj("touchLook", name="TouchLook"), (0.4, 0), (1, 1))).add("TouchControl", kind="look")
     zone = c.child(spread(Obj("touchStick", name="TouchStick"), (0, 0), (0.4, 0.8)))
-    ring = zone.child(ui.image("touchStickBase", f"{UI}TouchStick_Base.png", "bottom-left", (210, 250), (STICK, STICK)))
+    at, r = (0, STICK_AT[1]), STICK / 2
+    ring = zone.child(ui.span(Obj("touchStickBase"), at, at, (STICK_AT[0] - r, -r), (STICK_AT[0] + r, r))
+                      .add("Image", sprite=Asset(f"{UI}TouchStick_Base.png"), color=[1, 1, 1, 1]))
     knob = ring.child(ui.image("touchStickKnob", f"{UI}TouchStick_Knob.png", size=(STICK, STICK)))
     zone.add("TouchControl", kind="stick", base=Ref(ring, "RectTransform"), knob=Ref(knob, "RectTransform"))
-    scaled.append(ring)
 
+    buttons = c.child(ui.rect(Obj("touchButtons", name="TouchButtons"), "right", BUTTONS_AT, BUTTONS_SIZE,
+                              pivot=(0.5, 0.5)))
     for id, name, icon, pos, size in BUTTONS:
-        b = c.child(round_button(id, name, "bottom-right", pos, size))
+        b = buttons.child(round_button(id, name, "bottom-right", pos, size))
         b.child(ui.image(f"{id}Icon", f"{UI}{icon}.png", stretch=True))
-        scaled.append(b)
     # The item button shows the selected item's picture.
     id, name, pos, size = USE_ITEM
-    use = c.child(round_button(id, name, "bottom-right", pos, size))
+    use = buttons.child(round_button(id, name, "bottom-right", pos, size))
     picture = use.child(ui.raw_image(f"{id}Picture", f"{UI}NoItem.png", size=(size * 0.6, size * 0.6)))
     picture.add("ItemImageScript", sprite=Ref(picture, "RawImage"), noItemSprite=Asset(f"{UI}NoItem.png"),
                 blankSprite=Asset(f"Textures/Items/{hud.ITEM_TEXTURES[0]}.png"), gs=Ref(s.gc, "GameControllerScript"))
-    scaled.append(use)
 
-    pause = c.child(round_button("touchPause", "PauseOrCancel", "top-left", (66, -126), 110))
+    # Below the notebook count, left of the stick.
+    pause = c.child(round_button("touchPause", "PauseOrCancel", "top-left", (16, -100), 110))
     pause.child(ui.image("touchPauseIcon", f"{UI}TouchIcon_Pause.png", stretch=True))
-    scaled.append(pause)
-    c.add("TouchPanel", scaled=[Ref(o, "RectTransform") for o in scaled])
+    h.half_raised += [Ref(ring, "RectTransform"), Ref(buttons, "RectTransform")]
+    c.add("TouchPanel", scaled=[Ref(o, "RectTransform") for o in (ring, buttons, pause)], stick=Ref(ring, "RectTransform"),
+          keepClear=[Ref(o, "RectTransform") for o in h.keep_clear])
 
     for i, slot in enumerate(h.slots):
         slot.add("TouchControl", kind="button", name=f"Slot{i}", reach=10)  # the slots' whole width
