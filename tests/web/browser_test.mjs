@@ -1,7 +1,8 @@
 // The web game played as on a phone: headless chromium at a phone's size in landscape, with touch
 // events only. It taps through the warning and the menu, changes an option and sees it kept across
 // a reload, starts a story game, walks to a notebook with the on-screen stick, turns by dragging,
-// takes the notebook with the take button and pauses; the page must log no error. Then, as on a
+// takes the notebook with the take button and pauses; in the school again, eats an energy bar with
+// the use button. The page must log no error. Then, as on a
 // desktop, a click locks the pointer. The game's own
 // runner script (--script, with --events) reports where the player is, which the walk steers by.
 //
@@ -21,7 +22,7 @@ const at = {
   story: [422, 129], options: [422, 251], website: [652, 343],
   normal: [422, 172],  // on the level screen that Story opens
   vibration: [362, 135], back: [650, 352],
-  stick: [194, 171], look: [484, 81], take: [722, 226], pause: [38, 84],
+  stick: [194, 171], look: [484, 81], take: [722, 226], use: [627, 258], pause: [38, 84],
 };
 // From the school's entrance to the notebook at (35, -15), along the hallways (x, z, and how near).
 const kRoute = [[4, -90], [8, -58.2], [11.3, -54.4], [17, -51.5], [21.1, -46.5], [22.5, -42.2], [27.2, -37.8],
@@ -39,7 +40,12 @@ function check(ok, what) {
 }
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
-const server = await serve(root, { 'walk.script': script.join('\n') + '\n' });
+// In the school from its first frame: an energy bar in the first slot and a tired player.
+const itemPath = 'Game Controller/GameControllerScript.item', staminaPath = 'Player/PlayerScript.stamina';
+const useScript = ['30 set "Game Controller/GameControllerScript.item" [1,0,0,0,0]', `30 set ${staminaPath} 10`];
+for (let frame = 31; frame <= 20000; frame++) useScript.push(`${frame} watch "${itemPath}"`, `${frame} watch ${staminaPath}`);
+
+const server = await serve(root, { 'walk.script': script.join('\n') + '\n', 'use.script': useScript.join('\n') + '\n' });
 const browser = await Browser.launch();
 const errors = [];
 const scenes = [];
@@ -241,6 +247,15 @@ try {
   await waitFor('the pause', () => seen['Time.timeScale'] === 0, 5000).catch(() => {});
   check(seen['Time.timeScale'] === 0, 'the pause button pauses the game');
   await shot('web_paused');
+
+  // The use button uses the item in the chosen slot: the energy bar, eaten, refills the stamina.
+  await load(`${server.url}index.html?arg=--events&arg=--scene&arg=School&file=use.script&arg=--script&arg=/use.script`, 'School');
+  await waitFor('the energy bar', () => seen[itemPath]?.[0] === 1 && seen[staminaPath] <= 10, 20000).catch(() => {});
+  await tap(at.look);  // the first touch shows the controls
+  await tap(at.use);
+  await waitFor('the energy bar used', () => seen[itemPath]?.[0] === 0, 5000).catch(() => {});
+  check(seen[itemPath]?.[0] === 0 && seen[staminaPath] > 10,
+    `the use button uses the item in the slot (stamina ${seen[staminaPath]})`);
 
   // The canvas follows the window: a smaller screen at another pixel ratio.
   await page('Emulation.setDeviceMetricsOverride', { width: 780, height: 360, deviceScaleFactor: 2, mobile: true });
