@@ -33,12 +33,13 @@ class Pace:
     Normal's values; Easy and Hard change some of them (DIFFICULTIES below).
 
     Walking is 10 units a second and running 16; a full bar of 150 stamina runs for 7.5 s and
-    refills in 7.5 s. The teacher moves at 8.5 once it may chase: slower than a walk, so it catches
+    refills in 7.5 s. The teacher moves at 8 once it may chase: slower than a walk, so it catches
     a player who comes its way, stands in a room it was called to or is held, not one who keeps
     moving away; a player who walks into it, or dawdles in rooms, is caught within a minute or two.
     It waits 15 s after the chase begins (the countdown shows the same 15): time to leave the room
     and get round a corner or two. Every hand-opened door and swinging door tells it where the
-    player is, so the rooms, where the notebooks are, are where it finds you.
+    player is, so the rooms, where the notebooks are, are where it finds you. At 8.5 the last
+    notebooks, in the far rooms, cost five times the risk of the ones before them.
     The principal (9.5) walks a little slower than the player, so a detention comes to a player
     who stops or comes towards him while he is angry; Playtime walks at 10 and runs at 12, so a
     player who runs from her view gets away; First Prize cruises at 8 and charges at 12 after
@@ -46,7 +47,7 @@ class Pace:
     Faster hunters, as in Hard, catch the careful bot in nearly every game (docs/SCHOOL.md).
     """
     WALK_SPEED, RUN_SPEED, MAX_STAMINA = 10.0, 16.0, 150.0
-    VELKO_SPEED, VELKO_WAIT = 8.5, 15.0
+    VELKO_SPEED, VELKO_WAIT = 8.0, 15.0
     PRINCIPAL_SPEED = 9.5
     PLAYTIME_SPEED, PLAYTIME_RUN = 10.0, 12.0
     FIRST_PRIZE_NORMAL, FIRST_PRIZE_RUN, FIRST_PRIZE_TURN = 8.0, 12.0, 120.0
