@@ -143,7 +143,7 @@ ScriptCommand ParseLine(Reader& r, int line) {
     const auto finger = Number<int64_t>(r.Word("a finger number"), "a finger number");
     const std::string phase = r.Word("down, move or up");
     if (phase != "down" && phase != "move" && phase != "up")
-      throw LineError("expected down, move or up, not \"" + phase + "\"");
+      throw LineError("expected down, move or up, not " + Quote(phase));
     const float x = Number<float>(r.Word("x"), "a number");
     const float y = Number<float>(r.Word("y"), "a number");
     const TouchPhase p = phase == "down" ? TouchPhase::Down : phase == "move" ? TouchPhase::Move : TouchPhase::Up;
@@ -167,16 +167,16 @@ ScriptCommand ParseLine(Reader& r, int line) {
     PadCommand pad;
     if (kind == "button") {
       pad.index = SDL_GameControllerGetButtonFromString(name.c_str());
-      if (pad.index == SDL_CONTROLLER_BUTTON_INVALID) throw LineError("unknown pad button \"" + name + "\"");
+      if (pad.index == SDL_CONTROLLER_BUTTON_INVALID) throw LineError("unknown pad button " + Quote(name));
       pad.down = DownOrUp(r);
     } else if (kind == "axis") {
       pad.isButton = false;
       pad.index = SDL_GameControllerGetAxisFromString(name.c_str());
-      if (pad.index == SDL_CONTROLLER_AXIS_INVALID) throw LineError("unknown pad axis \"" + name + "\"");
+      if (pad.index == SDL_CONTROLLER_AXIS_INVALID) throw LineError("unknown pad axis " + Quote(name));
       pad.value = Number<float>(r.Word("a value"), "a number");
       if (!(pad.value >= -1 && pad.value <= 1)) throw LineError("a pad axis goes from -1 to 1");
     } else {
-      throw LineError("expected button or axis after pad, not \"" + kind + "\"");
+      throw LineError("expected button or axis after pad, not " + Quote(kind));
     }
     command.action = pad;
   } else {

@@ -20,8 +20,9 @@ constexpr float kStep = 0.05f;
 void TouchPanel::LateUpdate() {
   const InputSystem& input = Engine::Current().Get<InputSystem>();
   const TouchControls& touch = input.touch();
-  if (Canvas* canvas = GetComponent<Canvas>())
-    canvas->enabled = touch.shown() && input.lockState == CursorLockMode::Locked;
+  const bool showing = touch.shown() && input.lockState == CursorLockMode::Locked;
+  Canvas* canvas = GetComponent<Canvas>();
+  if (canvas) canvas->enabled = showing;
   // Fitted again only when the choice or the screen changes: a held stick's ring has left its rest.
   const Vector3 fittedFor(touch.scale, Screen::width, Screen::height);
   if (fittedFor != fittedFor_) {
@@ -31,7 +32,9 @@ void TouchPanel::LateUpdate() {
       scale = std::max(touch.scale - tries * kStep, kSmallest);
     shown_ = scale;
   }
-  for (Graphic* g : gameObject().GetComponentsInChildren<Graphic>()) g->color.w = touch.opacity;
+  // Hidden by its canvas (a keyboard and mouse player's every frame), nothing it holds is drawn.
+  if (showing || !canvas)
+    for (Graphic* g : gameObject().GetComponentsInChildren<Graphic>()) g->color.w = touch.opacity;
 }
 
 void TouchPanel::Place(float scale) {

@@ -83,6 +83,19 @@ void InputManager::Awake() {
 
 void InputManager::Update() { UpdateKeyStates(); }
 
+template <class Visit>
+void InputManager::ForEachKeyOf(InputAction action, Visit visit) const {
+  const auto it = KeyboardMapping.find(action);
+  if (it == KeyboardMapping.end()) return;
+  for (KeyCode key : {it->second.primaryKey, it->second.secondaryKey})
+    if (key != KeyCode::None) visit(key);
+  const KeyCode arrow = ArrowOf(action);
+  if (arrow == KeyCode::None) return;
+  for (const auto& [other, binding] : KeyboardMapping)
+    if (binding.primaryKey == arrow || binding.secondaryKey == arrow) return;
+  visit(arrow);
+}
+
 void InputManager::UpdateKeyStates() {
   if (updatedFrame_ == Time::frameCount) return;
   updatedFrame_ = Time::frameCount;
@@ -93,8 +106,7 @@ void InputManager::UpdateKeyStates() {
     const int index = static_cast<int>(action);
     if (index < 0 || index >= kInputActionCount) continue;
     bool held = current[index];
-    for (KeyCode key : KeysOf(action))
-      held = held || GetKeyState(key);
+    ForEachKeyOf(action, [&](KeyCode key) { held = held || GetKeyState(key); });
     current[index] = held;
   }
   UpdateSimulatedKeys();
@@ -190,15 +202,7 @@ void InputManager::Load() {
 
 std::vector<KeyCode> InputManager::KeysOf(InputAction action) const {
   std::vector<KeyCode> keys;
-  const auto it = KeyboardMapping.find(action);
-  if (it == KeyboardMapping.end()) return keys;
-  for (KeyCode key : {it->second.primaryKey, it->second.secondaryKey})
-    if (key != KeyCode::None) keys.push_back(key);
-  const KeyCode arrow = ArrowOf(action);
-  if (arrow == KeyCode::None) return keys;
-  for (const auto& [other, binding] : KeyboardMapping)
-    if (binding.primaryKey == arrow || binding.secondaryKey == arrow) return keys;
-  keys.push_back(arrow);
+  ForEachKeyOf(action, [&](KeyCode key) { keys.push_back(key); });
   return keys;
 }
 

@@ -64,6 +64,9 @@ class InputManager : public Singleton<InputManager> {
   void UpdateSimulatedKeys();
   static InputBinding GetDefaultBinding(InputAction action);
   static KeyCode ArrowOf(InputAction action);
+  // Calls `visit` with each key of KeysOf, allocating nothing: it runs for every action every frame.
+  template <class Visit>
+  void ForEachKeyOf(InputAction action, Visit visit) const;
   // The "Forward" and "Strafe" axes (analog movement, menus) answer to the movement actions' keys.
   void BindMovementAxes() const;
   const KeyStates& currentKeyStates() const { return keyStates_[latest_]; }
